@@ -1,0 +1,92 @@
+#include "curves/uSuperficie.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "model/uCentro.h"
+
+namespace {
+// The uniform cubic B-spline blending functions at s.
+std::array<double, 4> Mistura(double s) {
+    const double s2 = s * s;
+    const double s3 = s * s2;
+    return {(3 * s2 - s3 - 3 * s + 1) / 6, (3 * s3 - 6 * s2 + 4) / 6, (-3 * s3 + 3 * s2 + 3 * s + 1) / 6, s3 / 6};
+}
+}  // namespace
+
+TSuperficie::TSuperficie(std::string Nome) : TObjeto(std::move(Nome), ""), MatrizPontos(NumPontosControle, 3) {}
+
+void TSuperficie::DefinirPonto(int i, double X, double Y, double Z) {
+    MatrizPontos.DefinirElemento(i, 1, X);
+    MatrizPontos.DefinirElemento(i, 2, Y);
+    MatrizPontos.DefinirElemento(i, 3, Z);
+}
+
+TPonto TSuperficie::PontoControle(int k) const {
+    return TPonto("Nome", MatrizPontos.ObterElemento(k + 1, 1), MatrizPontos.ObterElemento(k + 1, 2),
+                  MatrizPontos.ObterElemento(k + 1, 3));
+}
+
+TPonto TSuperficie::Avaliar(double u, double v) const {
+    const std::array<double, 4> bu = Mistura(u), bv = Mistura(v);
+    double coordenadas[3];
+    for (int eixo = 1; eixo <= 3; ++eixo) {
+        auto p = [&](int k) { return MatrizPontos.ObterElemento(k, eixo); };
+        double coluna[4];
+        for (int c = 0; c < 4; ++c)
+            coluna[c] = bu[0] * p(c + 1) + bu[1] * p(c + 5) + bu[2] * p(c + 9) + bu[3] * p(c + 13);
+        coordenadas[eixo - 1] = coluna[0] * bv[0] + coluna[1] * bv[1] + coluna[2] * bv[2] + coluna[3] * bv[3];
+    }
+    return TPonto("Nome", coordenadas[0], coordenadas[1], coordenadas[2]);
+}
+
+std::vector<std::vector<TPonto>> TSuperficie::GerarMalha(int nu, int nv, int m) const {
+    if (nu < 1 || nv < 1 || m < 1) throw std::invalid_argument("TSuperficie::GerarMalha: passos < 1");
+    const double passo = (1.0 / m) * 10, du = 1.0 / nu, dv = 1.0 / nv;
+    std::vector<std::vector<TPonto>> malha;
+    auto familia = [&](double delta, auto avaliar) {
+        for (double fixo = 0; fixo <= 1; fixo += delta) {
+            std::vector<TPonto> linha{avaliar(fixo, 0.0)};
+            for (double w = passo; w <= 1; w += passo) linha.push_back(avaliar(fixo, w));
+            malha.push_back(std::move(linha));
+        }
+    };
+    familia(du, [&](double u, double w) { return Avaliar(u, w); });
+    familia(dv, [&](double v, double w) { return Avaliar(w, v); });
+    return malha;
+}
+
+std::optional<TPonto> TSuperficie::Centro() const {
+    double x = 0.0, y = 0.0, z = 0.0;
+    for (int k = 1; k <= NumPontosControle; ++k) {
+        x += MatrizPontos.ObterElemento(k, 1);
+        y += MatrizPontos.ObterElemento(k, 2);
+        z += MatrizPontos.ObterElemento(k, 3);
+    }
+    return TPonto("", x / NumPontosControle, y / NumPontosControle, z / NumPontosControle);
+}
+
+template <class Mudanca>
+void TSuperficie::ParaCadaPonto(Mudanca mudanca) {
+    for (int k = 1; k <= NumPontosControle; ++k) {
+        TPonto p = PontoControle(k - 1);
+        mudanca(p);
+        DefinirPonto(k, p.X, p.Y, p.Z);
+    }
+}
+
+void TSuperficie::Rotacionar(int modo, int eixo, int angulo) {
+    TransformaEmTorno(*this, modo == ModoCentro, [&] {
+        ParaCadaPonto([&](TPonto& p) { p.Rotacionar(0, eixo, angulo); });
+    });
+}
+
+void TSuperficie::Transladar(double dx, double dy, double dz) {
+    ParaCadaPonto([&](TPonto& p) { p.Transladar(dx, dy, dz); });
+}
+
+void TSuperficie::Escalonar(bool emRelacaoOrigem, double sx, double sy, double sz) {
+    TransformaEmTorno(*this, !emRelacaoOrigem, [&] {
+        ParaCadaPonto([&](TPonto& p) { p.Escalonar(true, sx, sy, sz); });
+    });
+}

@@ -1,0 +1,37 @@
+#include "model/uMatriz.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/uMensagem.h"
+
+TMatriz::TMatriz(int Linhas, int Colunas)
+    : linhas_(std::max(Linhas, 0)), colunas_(std::max(Colunas, 0)),
+      elementos_(static_cast<std::size_t>(linhas_) * static_cast<std::size_t>(colunas_), 0.0) {}
+
+std::size_t TMatriz::Posicao(int i, int j) const {
+    if (i < 1 || i > linhas_ || j < 1 || j > colunas_)
+        throw std::out_of_range("TMatriz: elemento (" + std::to_string(i) + ", " + std::to_string(j) +
+                                ") fora de uma matriz " + std::to_string(linhas_) + "x" +
+                                std::to_string(colunas_));
+    return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_) +
+           static_cast<std::size_t>(j - 1);
+}
+
+double TMatriz::ObterElemento(int i, int j) const { return elementos_[Posicao(i, j)]; }
+
+void TMatriz::DefinirElemento(int i, int j, double valor) { elementos_[Posicao(i, j)] = valor; }
+
+std::optional<TMatriz> TMatriz::Multiplicar(const TMatriz& A, const TMatriz& B) {
+    if (A.Colunas() != B.Linhas()) {
+        MostraMensagem("Não é possível fazer a multiplicação de AxB");
+        return std::nullopt;
+    }
+    TMatriz C(A.Linhas(), B.Colunas());
+    for (int i = 1; i <= A.Linhas(); ++i)
+        for (int j = 1; j <= B.Colunas(); ++j)
+            for (int k = 1; k <= A.Colunas(); ++k)
+                C.DefinirElemento(i, j, A.ObterElemento(i, k) * B.ObterElemento(k, j) + C.ObterElemento(i, j));
+    return C;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+// Dense matrix of doubles, 1-based, rows first; element (i, j) is stored at
+// (i - 1) * Colunas + (j - 1). A negative size counts as 0.
+class TMatriz {
+public:
+    TMatriz(int Linhas, int Colunas);
+    int Linhas() const { return linhas_; }
+    int Colunas() const { return colunas_; }
+
+    // A row or column outside the matrix throws std::out_of_range.
+    double ObterElemento(int i, int j) const;
+    void DefinirElemento(int i, int j, double valor);
+
+    // A · B; when A's columns differ from B's rows, tells the user and gives no matrix.
+    static std::optional<TMatriz> Multiplicar(const TMatriz& A, const TMatriz& B);
+
+private:
+    std::size_t Posicao(int i, int j) const;
+
+    int linhas_, colunas_;
+    std::vector<double> elementos_;
+};

@@ -1,0 +1,33 @@
+#include "model/uReta.h"
+
+#include "model/uCentro.h"
+
+TReta::TReta(std::string Nome, TPonto PontoInicial, TPonto PontoFinal)
+    : TObjeto(std::move(Nome), "Reta"), PontoInicial(std::move(PontoInicial)),
+      PontoFinal(std::move(PontoFinal)) {}
+
+std::optional<TPonto> TReta::Centro() const {
+    return TPonto("", (PontoInicial.X + PontoFinal.X) / 2, (PontoInicial.Y + PontoFinal.Y) / 2,
+                  (PontoInicial.Z + PontoFinal.Z) / 2);
+}
+
+void TReta::Rotacionar(int modo, int eixo, int angulo) {
+    auto gira = [&] {
+        PontoInicial.Rotacionar(0, eixo, angulo);
+        PontoFinal.Rotacionar(0, eixo, angulo);
+    };
+    TransformaEmTorno(*this, modo == ModoCentro, gira);
+}
+
+void TReta::Transladar(double dx, double dy, double dz) {
+    PontoInicial.Transladar(dx, dy, dz);
+    PontoFinal.Transladar(dx, dy, dz);
+}
+
+void TReta::Escalonar(bool emRelacaoOrigem, double sx, double sy, double sz) {
+    auto escala = [&] {
+        PontoInicial.Escalonar(true, sx, sy, sz);
+        PontoFinal.Escalonar(true, sx, sy, sz);
+    };
+    TransformaEmTorno(*this, !emRelacaoOrigem, escala);
+}

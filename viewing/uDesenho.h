@@ -1,0 +1,47 @@
+#pragma once
+#include "curves/uBezier.h"
+#include "curves/uSpline.h"
+#include "curves/uSuperficie.h"
+#include "model/uObjeto3d.h"
+#include "viewing/uCena.h"
+
+// Drawing the visible list. The scene says what to draw in world X and Y (after
+// projection); a TDesenhista maps that onto a surface. Curves, surfaces and
+// wireframes are turned into segments here, and every segment goes through the
+// same steps as a line of the display file: trimmed to the near side, projected in
+// perspective mode, clipped to the window.
+
+struct TCor {
+    int R, G, B;
+    friend bool operator==(const TCor&, const TCor&) = default;
+};
+
+namespace Cores {
+inline constexpr TCor Preto{0, 0, 0};
+inline constexpr TCor Verde{0, 128, 0};
+inline constexpr TCor Vermelho{255, 0, 0};
+inline constexpr TCor Azul{0, 0, 255};
+inline constexpr TCor Branco{255, 255, 255};
+inline constexpr TCor Marrom{128, 0, 0};
+inline constexpr TCor AzulCeu{166, 202, 240};
+inline constexpr TCor Roxo{128, 0, 128};
+}  // namespace Cores
+
+class TDesenhista {
+public:
+    virtual ~TDesenhista() = default;
+    virtual void CorCaneta(TCor cor) = 0;
+    // A point's marker at world (x, y).
+    virtual void DesenhaPonto(double x, double y) = 0;
+    // The segment between the two points' world (X, Y).
+    virtual void DesenhaReta(const TPonto& inicial, const TPonto& final) = 0;
+};
+
+// Draws the visible list in order, each entry over the earlier ones: green for
+// names beginning with "Eixo", black otherwise, red for points.
+void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista);
+
+void DesenhaBezier(const TCena& cena, const TBezier& curva, TDesenhista& desenhista);
+void DesenhaSpline(const TCena& cena, const TSpline& curva, TDesenhista& desenhista);
+void DesenhaSuperficie(const TCena& cena, const TSuperficie& superficie, TDesenhista& desenhista);
+void DesenhaWireFrame(const TCena& cena, const TObjeto3d& objeto, TDesenhista& desenhista);

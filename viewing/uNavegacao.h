@@ -1,0 +1,29 @@
+#pragma once
+#include "viewing/uCena.h"
+
+// The navigation commands as they change the scene. Only the zoom changes the
+// window; the moves and the window rotation transform every object of the display
+// file by the opposite amount, so the window stays centred on the origin.
+
+enum class TMovimento { Direita, Esquerda, Cima, Baixo, Aproximar, Afastar };
+enum class TZoom { Mais, Menos };  // "Zoom +" narrows the window, "Zoom -" widens it
+
+inline constexpr double PassoMovimento = 10.0;
+inline constexpr double PassoZoom = 20.0;
+
+// Moves the view: every object is translated by 10 the other way.
+void Mover(TCena& cena, TMovimento movimento);
+
+// Turns the window by angulo degrees about the axis (0 X, 1 Y, 2 Z): every object
+// turns by −angulo about the origin (by (−angulo) mod 360 when −angulo does not fit).
+void RotacionarWindow(TCena& cena, int eixo, int angulo);
+
+// One zoom step: each bound moves by 20. When the window would become too small,
+// shows "Limite já alcançado" and takes the opposite step, which never falls back
+// again. Returns false when the step was refused.
+bool Zoom(TCena& cena, TZoom zoom);
+
+// Switches between parallel and perspective projection; entering perspective moves
+// every object 50 along +Z, leaving it moves them back. Returns false when the
+// scene was already in that mode (nothing changes then).
+bool DefinirProjecao(TCena& cena, bool perspectiva);

@@ -1,0 +1,29 @@
+#pragma once
+
+// The world window: the rectangle of world X and Y that is shown. Its four bounds
+// are shared by every instance (there is one window in the program). The window is
+// too small ("limit reached") when its width or its height is below MenorExtensao.
+class TWindow {
+public:
+    static constexpr double MenorExtensao = 50.0;
+
+    // Stores the bounds; the limit is cleared without testing them.
+    TWindow(double XwMin, double XwMax, double YwMin, double YwMax);
+
+    double GetXwMin() const;
+    double GetXwMax() const;
+    double GetYwMin() const;
+    double GetYwMax() const;
+
+    // Each stores the value, then returns VerificaLimite(); the value stays even when
+    // the window is now too small (undoing it is the caller's business).
+    bool SetXwMin(double v);
+    bool SetXwMax(double v);
+    bool SetYwMin(double v);
+    bool SetYwMax(double v);
+
+    // Recomputes and returns the limit from the four bounds.
+    bool VerificaLimite();
+    // The limit as last computed.
+    bool LimiteAlcancado() const;
+};
