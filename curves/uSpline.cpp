@@ -1,5 +1,6 @@
 #include "curves/uSpline.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,7 @@ std::array<TMatriz, 3> TSpline::Coeficientes(int j) const {
 }
 
 std::array<double, 4> TSpline::DiferencasIniciais(int n, double a, double b, double c, double d) {
+    if (n < 1) throw std::invalid_argument("TSpline::DiferencasIniciais: passos < 1");
     const double h = 1.0 / n;
     const double h2 = h * h;
     const double h3 = h2 * h;
@@ -39,7 +41,8 @@ std::array<double, 4> TSpline::DiferencasIniciais(int n, double a, double b, dou
 }
 
 TMatriz TSpline::GerarSegmento(int j, int n) const {
-    if (n < 1) throw std::invalid_argument("TSpline::GerarSegmento: passos < 1");
+    // The result has n + 1 columns, a count that must fit in an int.
+    if (n == std::numeric_limits<int>::max()) throw std::length_error("TSpline::GerarSegmento: passos demais");
     const std::array<TMatriz, 3> coeficientes = Coeficientes(j);
     std::array<std::array<double, 4>, 3> estado;
     for (int eixo = 0; eixo < 3; ++eixo) {

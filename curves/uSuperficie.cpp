@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "model/uCentro.h"
 
@@ -23,6 +24,8 @@ void TSuperficie::DefinirPonto(int i, double X, double Y, double Z) {
 }
 
 TPonto TSuperficie::PontoControle(int k) const {
+    if (k < 0 || k >= NumPontosControle)
+        throw std::out_of_range("TSuperficie " + Nome + ": ponto de controle " + std::to_string(k));
     return TPonto("Nome", MatrizPontos.ObterElemento(k + 1, 1), MatrizPontos.ObterElemento(k + 1, 2),
                   MatrizPontos.ObterElemento(k + 1, 3));
 }

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Proximidade.h"
+#include "model/uObjeto3d.h"
+
+namespace {
+
+TTabelaVertices TabelaVazia() {
+    TTabelaVertices tabela{};
+    return tabela;
+}
+
+// Record k at (k, 2k, 3k), linked to k + 1.
+TTabelaVertices TabelaNumerada() {
+    TTabelaVertices tabela{};
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+        const double k = static_cast<double>(i + 1);
+        tabela[i] = {k, 2 * k, 3 * k, k + 1, 0, 0, 0, 0, 0};
+    }
+    return tabela;
+}
+
+std::vector<double> Ligacoes(const TObjeto3d& w, int i) {
+    const TMatriz m = w.ObterLigacoes(i);
+    EXPECT_EQ(m.Linhas(), 1);
+    std::vector<double> v;
+    for (int j = 1; j <= m.Colunas(); ++j) v.push_back(m.ObterElemento(1, j));
+    return v;
+}
+
+// The square (0, 0, 0), (2, 0, 0), (2, 2, 0), (0, 2, 0), centre (1, 1, 0), each
+// vertex linked to the next.
+class Quadrado : public ::testing::Test {
+protected:
+    Quadrado() {
+        TTabelaVertices tabela = TabelaVazia();
+        tabela[0] = {0, 0, 0, 2, 4, 0, 0, 0, 0};
+        tabela[1] = {2, 0, 0, 3, 0, 0, 0, 0, 0};
+        tabela[2] = {2, 2, 0, 4, 0, 0, 0, 0, 0};
+        tabela[3] = {0, 2, 0, 1, 0, 0, 0, 0, 0};
+        q.CarregarVertices(tabela);
+    }
+    void EsperaVertices(const std::vector<XYZ>& esperados) {
+        ASSERT_EQ(q.QuantidadeVertices(), static_cast<int>(esperados.size()));
+        for (int i = 1; i <= q.QuantidadeVertices(); ++i)
+            EXPECT_TRUE(Proximo(q.ObterVertice(i), esperados[static_cast<std::size_t>(i - 1)])) << "vértice " << i;
+    }
+    TObjeto3d q{"quadrado", 4};
+};
+
+TEST_F(Quadrado, CarregaVerticesELigacoes) {
+    EXPECT_EQ(q.Nome, "quadrado");
+    EXPECT_EQ(q.Tipo, "");
+    EsperaVertices({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    EXPECT_EQ(Ligacoes(q, 1), (std::vector<double>{2, 4}));
+    EXPECT_EQ(Ligacoes(q, 4), (std::vector<double>{1}));
+    EXPECT_EQ(q.MatrizLigacoes.Colunas(), 7);
+}
+
+TEST_F(Quadrado, ObterVerticeDaUmaCopiaSemNome) {
+    TPonto p = q.ObterVertice(3);
+    EXPECT_EQ(p.Nome, "");
+    p.Transladar(100, 100, 100);
+    EXPECT_TRUE(Proximo(q.ObterVertice(3), {2, 2, 0}, 0));
+}
+
+struct CasoTransformacao {
+    const char* descricao;
+    void (*aplica)(TObjeto3d&);
+    std::vector<XYZ> vertices;
+};
+
+class TransformacaoDoQuadrado : public Quadrado, public ::testing::WithParamInterface<CasoTransformacao> {};
+
+TEST_P(TransformacaoDoQuadrado, MoveOsVerticesENaoAsLigacoes) {
+    const TMatriz ligacoes = q.MatrizLigacoes;
+    GetParam().aplica(q);
+    EsperaVertices(GetParam().vertices);
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 7; ++j) EXPECT_EQ(q.MatrizLigacoes.ObterElemento(i, j), ligacoes.ObterElemento(i, j));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TransformacaoDoQuadrado,
+    ::testing::Values(
+        CasoTransformacao{"RotacaoNoCentro", [](TObjeto3d& w) { w.Rotacionar(2, 2, 90); },
+                          {{2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}}},
+        CasoTransformacao{"RotacaoNaOrigem", [](TObjeto3d& w) { w.Rotacionar(0, 2, 90); },
+                          {{0, 0, 0}, {0, 2, 0}, {-2, 2, 0}, {-2, 0, 0}}},
+        CasoTransformacao{"ModoUmComoOrigem", [](TObjeto3d& w) { w.Rotacionar(1, 2, 90); },
+                          {{0, 0, 0}, {0, 2, 0}, {-2, 2, 0}, {-2, 0, 0}}},
+        CasoTransformacao{"RotacaoXNoCentro", [](TObjeto3d& w) { w.Rotacionar(2, 0, 90); },
+                          {{0, 1, -1}, {2, 1, -1}, {2, 1, 1}, {0, 1, 1}}},
+        CasoTransformacao{"RotacaoYNegativaNoCentro", [](TObjeto3d& w) { w.Rotacionar(2, 1, -90); },
+                          {{1, 0, -1}, {1, 0, 1}, {1, 2, 1}, {1, 2, -1}}},
+        CasoTransformacao{"EscalaNoCentro", [](TObjeto3d& w) { w.Escalonar(false, 2, 2, 2); },
+                          {{-1, -1, 0}, {3, -1, 0}, {3, 3, 0}, {-1, 3, 0}}},
+        CasoTransformacao{"EscalaNaOrigem", [](TObjeto3d& w) { w.Escalonar(true, 2, 2, 2); },
+                          {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}},
+        CasoTransformacao{"EscalonarOrigem", [](TObjeto3d& w) { w.EscalonarOrigem(-1, 0.5, 3); },
+                          {{0, 0, 0}, {-2, 0, 0}, {-2, 1, 0}, {0, 1, 0}}},
+        CasoTransformacao{"Translacao", [](TObjeto3d& w) { w.Transladar(1, 2, 3); },
+                          {{1, 2, 3}, {3, 2, 3}, {3, 4, 3}, {1, 4, 3}}}),
+    [](const auto& info) { return std::string(info.param.descricao); });
+
+struct CasoGiro {
+    void (TObjeto3d::*gira)(int);
+    int angulo;
+    XYZ de, para;
+};
+
+class GiroPorEixo : public ::testing::TestWithParam<CasoGiro> {};
+
+TEST_P(GiroPorEixo, GiraComoUmPonto) {
+    const CasoGiro& c = GetParam();
+    TObjeto3d w("w", 1);
+    TTabelaVertices tabela = TabelaVazia();
+    tabela[0] = {c.de.X, c.de.Y, c.de.Z, 0, 0, 0, 0, 0, 0};
+    w.CarregarVertices(tabela);
+    (w.*c.gira)(c.angulo);
+    EXPECT_TRUE(Proximo(w.ObterVertice(1), c.para));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GiroPorEixo,
+    ::testing::Values(CasoGiro{&TObjeto3d::RotacionarX, 90, {0, 1, 0}, {0, 0, 1}},
+                      CasoGiro{&TObjeto3d::RotacionarY, 90, {1, 0, 0}, {0, 0, -1}},
+                      CasoGiro{&TObjeto3d::RotacionarZ, 90, {1, 0, 0}, {0, 1, 0}},
+                      CasoGiro{&TObjeto3d::RotacionarX, -90, {1, 2, 3}, {1, 3, -2}},
+                      CasoGiro{&TObjeto3d::RotacionarY, -90, {1, 2, 3}, {-3, 2, 1}},
+                      CasoGiro{&TObjeto3d::RotacionarZ, -90, {1, 2, 3}, {2, -1, 3}}));
+
+struct CasoLigacoes {
+    TVertice registro;
+    std::vector<double> esperadas;
+};
+
+class LigacoesDoVertice : public ::testing::TestWithParam<CasoLigacoes> {};
+
+TEST_P(LigacoesDoVertice, ParamNoPrimeiroZero) {
+    TObjeto3d w("w", 1);
+    TTabelaVertices tabela = TabelaVazia();
+    tabela[0] = GetParam().registro;
+    w.CarregarVertices(tabela);
+    EXPECT_EQ(Ligacoes(w, 1), GetParam().esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LigacoesDoVertice,
+                         ::testing::Values(CasoLigacoes{{0, 0, 0, 2, 4, 0, 3, 0, 0}, {2, 4}},
+                                           CasoLigacoes{{0, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+                                           CasoLigacoes{{0, 0, 0, 0, 5, 0, 0, 0, 0}, {}},
+                                           CasoLigacoes{{0, 0, 0, 2, 3, 4, 5, 6, 7}, {2, 3, 4, 5, 6, 7}},
+                                           CasoLigacoes{{0, 0, 0, 1.5, -2, 99, 0, 0, 0}, {1.5, -2, 99}}));
+
+struct CasoQuantidade {
+    int n, carregados;
+};
+
+class QuantidadeDeVertices : public ::testing::TestWithParam<CasoQuantidade> {};
+
+// Only the first n records are read, and never more than the table holds.
+TEST_P(QuantidadeDeVertices, CarregaNoMaximoATabela) {
+    const CasoQuantidade& c = GetParam();
+    TObjeto3d w("w", c.n);
+    w.CarregarVertices(TabelaNumerada());
+    ASSERT_EQ(w.QuantidadeVertices(), std::max(c.n, 0));
+    for (int i = 1; i <= w.QuantidadeVertices(); ++i) {
+        const double k = i <= c.carregados ? i : 0;
+        EXPECT_TRUE(Proximo(w.ObterVertice(i), {k, 2 * k, 3 * k}, 0)) << "vértice " << i;
+        EXPECT_EQ(Ligacoes(w, i), i <= c.carregados ? std::vector<double>{k + 1} : std::vector<double>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, QuantidadeDeVertices,
+                         ::testing::Values(CasoQuantidade{3, 3}, CasoQuantidade{100, 100}, CasoQuantidade{120, 100},
+                                           CasoQuantidade{0, 0}, CasoQuantidade{-5, 0}));
+
+TEST(Objeto3d, IndiceForaDosVerticesLanca) {
+    for (int n : {3, 0, -2}) {
+        const TObjeto3d w("w", n);
+        const int ultimo = std::max(n, 0);
+        for (int i : {0, ultimo + 1, -1}) {
+            EXPECT_THROW(w.ObterVertice(i), std::out_of_range) << n << ": " << i;
+            EXPECT_THROW(w.ObterLigacoes(i), std::out_of_range) << n << ": " << i;
+        }
+    }
+}
+
+}  // namespace
