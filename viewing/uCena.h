@@ -8,6 +8,8 @@
 #include "model/uReta.h"
 #include "viewing/uWindow.h"
 
+class TPoligono;
+
 // The scene: the display file (the objects the user works with, in the order they
 // were added), the world window, the projection settings and the visible list that
 // every redraw rebuilds. The viewer stands at the origin looking along +Z; the
@@ -53,7 +55,9 @@ private:
     // An entry of the visible list: made by the rebuild, or a display-file object.
     using TVisivel = std::variant<TPonto, TReta, const TObjeto*>;
 
+    void AdicionaPonto(const TPonto& ponto);
     void AdicionaReta(const TReta& linha);
+    void AdicionaArestas(const TPoligono& poligono);
 
     TWindow window_;
     std::vector<std::unique_ptr<TObjeto>> displayFile_;

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "Geometria.h"
+#include "viewing/uCena.h"
+
+namespace {
+
+struct CasoRecorteZ {
+    const char* descricao;
+    double distancia;
+    XYZ inicial, final;
+    std::optional<std::pair<XYZ, XYZ>> esperada;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoRecorteZ& c) { return os << c.descricao; }
+
+class RecorteZ : public ::testing::TestWithParam<CasoRecorteZ> {};
+
+TEST_P(RecorteZ, GuardaAParteNaFrenteComOExtremoDaFrentePrimeiro) {
+    const CasoRecorteZ& c = GetParam();
+    TCena cena{TWindow(-233, 233, -262, 262)};
+    cena.Distancia = c.distancia;
+    const TReta linha = Reta3d(c.inicial, c.final, "Eixo X");
+    const auto recortada = cena.RecortaZ(linha);
+    ASSERT_EQ(recortada.has_value(), c.esperada.has_value());
+    EXPECT_TRUE(PontoEm(linha.PontoInicial, c.inicial));
+    EXPECT_TRUE(PontoEm(linha.PontoFinal, c.final));
+    if (!recortada) return;
+    EXPECT_EQ(recortada->Nome, "Eixo X");
+    EXPECT_EQ(recortada->PontoInicial.Nome, "");
+    EXPECT_EQ(recortada->PontoFinal.Nome, "");
+    EXPECT_TRUE(PontoEm(recortada->PontoInicial, c.esperada->first));
+    EXPECT_TRUE(PontoEm(recortada->PontoFinal, c.esperada->second));
+}
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The cut is the segment's true crossing with the plane Z = Distancia.
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecorteZ,
+    ::testing::Values(
+        CasoRecorteZ{"inteira na frente", 0, {1, 2, 3}, {4, 5, 6}, {{{1, 2, 3}, {4, 5, 6}}}},
+        CasoRecorteZ{"inteira atras", 0, {0, 0, -5}, {50, 50, -1}, {}},
+        CasoRecorteZ{"final atras", 0, {10, 20, 10}, {30, 40, -10}, {{{10, 20, 10}, {20, 30, 0}}}},
+        CasoRecorteZ{"inicial atras", 0, {30, 40, -10}, {10, 20, 10}, {{{10, 20, 10}, {20, 30, 0}}}},
+        CasoRecorteZ{"sinais opostos", 0, {5, 0, 10}, {-3, 0, -10}, {{{5, 0, 10}, {1, 0, 0}}}},
+        CasoRecorteZ{"no plano conta como na frente", 0, {1, 1, 0}, {2, 2, -5}, {{{1, 1, 0}, {1, 1, 0}}}},
+        CasoRecorteZ{"perspectiva", 50, {100, 0, 100}, {0, 0, 20}, {{{100, 0, 100}, {37.5, 0, 50}}}},
+        CasoRecorteZ{"perspectiva vertical", 50, {100, 0, 100}, {100, 0, 0}, {{{100, 0, 100}, {100, 0, 50}}}},
+        CasoRecorteZ{"perspectiva atras do plano", 50, {100, 0, 49}, {0, 0, 20}, {}},
+        CasoRecorteZ{"Z indefinido nunca na frente", 0, {1, 1, NaN}, {2, 2, NaN}, {}}));
+
+TEST(ProjetaPonto, DivideXEYPorZSobreADistancia) {
+    TCena cena{TWindow(-233, 233, -262, 262)};
+    cena.Distancia = 50;
+    const TPonto origem("p", 100, 50, 100);
+    const TPonto projetado = cena.ProjetaPonto(origem);
+    EXPECT_EQ(projetado.Nome, "PontoF");
+    EXPECT_EQ(projetado.Tipo, "Ponto");
+    EXPECT_TRUE(PontoEm(projetado, {50, 25, 100}));
+    EXPECT_TRUE(PontoEm(origem, {100, 50, 100}));
+    EXPECT_TRUE(PontoEm(cena.ProjetaPonto(TPonto("", 100, 50, 50)), {100, 50, 50}));
+    EXPECT_TRUE(PontoEm(cena.ProjetaPonto(TPonto("", -30, 60, 150)), {-10, 20, 150}));
+}
+
+}  // namespace

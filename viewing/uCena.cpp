@@ -1,0 +1,130 @@
+#include "viewing/uCena.h"
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "curves/uBezier.h"
+#include "curves/uSpline.h"
+#include "curves/uSuperficie.h"
+#include "model/uObjeto3d.h"
+#include "model/uPoligono.h"
+#include "viewing/uClipping.h"
+
+namespace {
+
+void VerificaSlot(int slot, int quantidade, const char* lista) {
+    if (slot < 1 || slot > quantidade)
+        throw std::out_of_range(std::string(lista) + ": slot " + std::to_string(slot) + " fora de 1.." +
+                                std::to_string(quantidade));
+}
+
+TPonto CopiaSemNome(const TPonto& p) { return TPonto("", p.X, p.Y, p.Z); }
+
+// Where the segment from the end in front to the end behind meets the plane Z = d.
+TPonto Corte(const TPonto& frente, const TPonto& atras, double d) {
+    const double t = (frente.Z - d) / (frente.Z - atras.Z);
+    return TPonto("", frente.X + t * (atras.X - frente.X), frente.Y + t * (atras.Y - frente.Y), d);
+}
+
+// Curves, surfaces and wireframes are trimmed, projected and clipped segment by
+// segment when they are drawn; the visible list only refers to them.
+bool PassaInteiro(const std::type_info& tipo) {
+    return tipo == typeid(TBezier) || tipo == typeid(TSpline) || tipo == typeid(TObjeto3d) ||
+           tipo == typeid(TSuperficie);
+}
+
+}  // namespace
+
+TCena::TCena(TWindow window) : window_(window) {}
+
+TObjeto& TCena::DisplayFile(int slot) {
+    VerificaSlot(slot, NumObjetos(), "DisplayFile");
+    return *displayFile_[slot - 1];
+}
+
+const TObjeto& TCena::DisplayFile(int slot) const {
+    VerificaSlot(slot, NumObjetos(), "DisplayFile");
+    return *displayFile_[slot - 1];
+}
+
+void TCena::Adicionar(std::unique_ptr<TObjeto> objeto) {
+    if (!objeto) throw std::invalid_argument("Adicionar: objeto nulo");
+    displayFile_.push_back(std::move(objeto));
+}
+
+void TCena::Excluir(int slot) {
+    VerificaSlot(slot, NumObjetos(), "DisplayFile");
+    visiveis_.clear();  // no entry may outlive the object it refers to
+    displayFile_.erase(displayFile_.begin() + (slot - 1));
+}
+
+const TObjeto& TCena::Visiveis(int i) const {
+    VerificaSlot(i, NumVisiveis(), "Visiveis");
+    return std::visit(
+        [](const auto& entrada) -> const TObjeto& {
+            if constexpr (std::is_pointer_v<std::decay_t<decltype(entrada)>>)
+                return *entrada;
+            else
+                return entrada;
+        },
+        visiveis_[i - 1]);
+}
+
+void TCena::MontaVisiveis() {
+    visiveis_.clear();  // keeps its capacity, so a steady scene does not reallocate
+    for (const auto& objeto : displayFile_) {
+        const std::type_info& tipo = typeid(*objeto);
+        if (tipo == typeid(TPonto))
+            AdicionaPonto(static_cast<const TPonto&>(*objeto));
+        else if (tipo == typeid(TReta))
+            AdicionaReta(static_cast<const TReta&>(*objeto));
+        else if (tipo == typeid(TPoligono))
+            AdicionaArestas(static_cast<const TPoligono&>(*objeto));
+        else if (PassaInteiro(tipo))
+            visiveis_.emplace_back(objeto.get());
+    }
+}
+
+void TCena::AdicionaPonto(const TPonto& ponto) {
+    if (!(ponto.Z >= Distancia)) return;
+    if (!Perspectiva) {
+        if (TClipping::ClipPonto(ponto, window_)) visiveis_.emplace_back(&ponto);
+        return;
+    }
+    TPonto projetado = ProjetaPonto(ponto);
+    if (TClipping::ClipPonto(projetado, window_)) visiveis_.emplace_back(std::move(projetado));
+}
+
+void TCena::AdicionaReta(const TReta& linha) {
+    std::optional<TReta> frente = RecortaZ(linha);
+    if (!frente) return;
+    if (Perspectiva)
+        frente.emplace(frente->Nome, ProjetaPonto(frente->PontoInicial), ProjetaPonto(frente->PontoFinal));
+    if (std::optional<TReta> visivel = TClipping::ClipReta(*frente, window_))
+        visiveis_.emplace_back(std::move(*visivel));
+}
+
+void TCena::AdicionaArestas(const TPoligono& poligono) {
+    const int n = poligono.NumPontos();
+    for (int j = 1; j <= n; ++j)
+        AdicionaReta(TReta("", CopiaSemNome(poligono.ObterPonto(j)), CopiaSemNome(poligono.ObterPonto(j % n + 1))));
+}
+
+std::optional<TReta> TCena::RecortaZ(const TReta& linha) const {
+    const TPonto& p1 = linha.PontoInicial;
+    const TPonto& p2 = linha.PontoFinal;
+    // Written so that a Z that is not a number counts as behind.
+    const bool p1NaFrente = p1.Z >= Distancia;
+    const bool p2NaFrente = p2.Z >= Distancia;
+    if (p1NaFrente)
+        return TReta(linha.Nome, CopiaSemNome(p1), p2NaFrente ? CopiaSemNome(p2) : Corte(p1, p2, Distancia));
+    if (p2NaFrente) return TReta(linha.Nome, CopiaSemNome(p2), Corte(p2, p1, Distancia));
+    return std::nullopt;
+}
+
+TPonto TCena::ProjetaPonto(const TPonto& ponto) const {
+    const double escala = ponto.Z / Distancia;
+    return TPonto("PontoF", ponto.X / escala, ponto.Y / escala, ponto.Z);
+}

@@ -1,0 +1,213 @@
+#include "viewing/uClipping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+// Region codes for the trivial tests, then a single pass of case analysis: the ends
+// are ordered by X, corner codes are settled to one border, and each end outside is
+// moved to the segment's crossing with that border, set one unit inside it.
+
+namespace {
+
+enum TRegiao : int { Esquerda = 1, Direita = 2, Abaixo = 4, Acima = 8 };
+
+// A cut puts the coordinate across the border this far inside the window.
+constexpr double Recuo = 1.0;
+
+// Rounding of the crossings may leave a cut end this far outside (relative to the
+// magnitudes involved); such an end is put onto the border.
+constexpr double ToleranciaRelativa = 1e-9;
+
+struct TLimites {
+    double XMin, XMax, YMin, YMax;
+
+    explicit TLimites(const TWindow& window)
+        : XMin(window.GetXwMin()), XMax(window.GetXwMax()), YMin(window.GetYwMin()), YMax(window.GetYwMax()) {}
+
+    // Strict tests: a point on a border gets no bit for it.
+    int Codigo(const TPonto& p) const {
+        int codigo = 0;
+        if (p.X > XMax) codigo += Direita;
+        if (p.X < XMin) codigo += Esquerda;
+        if (p.Y > YMax) codigo += Acima;
+        if (p.Y < YMin) codigo += Abaixo;
+        return codigo;
+    }
+
+    bool DentroDaLargura(double x) const { return XMin < x && x < XMax; }
+};
+
+// Where the source line's supporting line crosses the border lines, smaller first:
+// abscissas on y = YwMin and y = YwMax, ordinates on x = XwMin and x = XwMax. A
+// vertical line has no ordinates and a horizontal one no abscissas; they stay NaN,
+// which no end can use and still pass the final test.
+struct TCortes {
+    static constexpr double SemCorte = std::numeric_limits<double>::quiet_NaN();
+    double XMin = SemCorte, XMax = SemCorte;
+    double YMin = SemCorte, YMax = SemCorte;
+
+    TCortes(const TPonto& p1, const TPonto& p2, const TLimites& w) {
+        double dx = p2.X - p1.X, dy = p2.Y - p1.Y;
+        if (!std::isfinite(dx) || !std::isfinite(dy)) {
+            // Ends beyond half the largest double: the halves do not overflow and
+            // give the same slope.
+            dx = p2.X / 2 - p1.X / 2;
+            dy = p2.Y / 2 - p1.Y / 2;
+        }
+        if (dx != 0) {
+            const double coeficiente = dy / dx;
+            YMin = (w.XMin - p1.X) * coeficiente + p1.Y;
+            YMax = (w.XMax - p1.X) * coeficiente + p1.Y;
+            if (coeficiente != 0) {
+                XMin = (w.YMin - p1.Y) / coeficiente + p1.X;
+                XMax = (w.YMax - p1.Y) / coeficiente + p1.X;
+            }
+        } else {
+            XMin = XMax = p1.X;
+        }
+        if (XMin > XMax) std::swap(XMin, XMax);
+        if (YMin > YMax) std::swap(YMin, YMax);
+    }
+};
+
+// A corner code becomes the border through which the supporting line passes,
+// judged by its crossing with the horizontal border on that corner's side.
+int ResolveCanto(int codigo, const TCortes& cortes, const TLimites& w) {
+    switch (codigo) {
+        case Direita | Acima: return w.DentroDaLargura(cortes.XMax) ? Acima : Direita;
+        case Esquerda | Abaixo: return w.DentroDaLargura(cortes.XMin) ? Abaixo : Esquerda;
+        case Esquerda | Acima: return w.DentroDaLargura(cortes.XMin) ? Acima : Esquerda;
+        case Direita | Abaixo: return w.DentroDaLargura(cortes.XMax) ? Abaixo : Direita;
+        default: return codigo;
+    }
+}
+
+// The two ends in working order. Primeiro/Segundo are the source's points as they
+// were, so every choice of crossing compares the ends before any cut; F and S are
+// the copies that the cuts move.
+struct TExtremos {
+    const TPonto& Primeiro;
+    const TPonto& Segundo;
+    int Codigo1, Codigo2;
+    TPonto F, S;
+
+    TExtremos(const TPonto& primeiro, int codigo1, const TPonto& segundo, int codigo2, const TCortes& cortes,
+              const TLimites& w)
+        : Primeiro(primeiro), Segundo(segundo), Codigo1(ResolveCanto(codigo1, cortes, w)),
+          Codigo2(ResolveCanto(codigo2, cortes, w)), F("", primeiro.X, primeiro.Y, primeiro.Z),
+          S("", segundo.X, segundo.Y, segundo.Z) {}
+
+    bool PrimeiroAcima() const { return Primeiro.Y >= Segundo.Y; }
+    bool PrimeiroADireita() const { return Primeiro.X >= Segundo.X; }
+};
+
+// Ends ordered by X; the left end may need a left cut, the right end a right cut,
+// and the other end of each a bottom or top cut.
+void CasoA(TExtremos& e, const TCortes& cortes, const TLimites& w) {
+    if (e.Codigo2 == Direita) {
+        e.S.X = w.XMax - Recuo;
+        e.S.Y = e.PrimeiroAcima() ? cortes.YMin : cortes.YMax;
+        if (e.Codigo1 == Abaixo || e.Codigo1 == Acima) {
+            e.F.Y = e.Codigo1 == Abaixo ? w.YMin + Recuo : w.YMax - Recuo;
+            e.F.X = e.PrimeiroADireita() ? cortes.XMax : cortes.XMin;
+        }
+    }
+    if (e.Codigo1 == Esquerda) {
+        e.F.X = w.XMin + Recuo;
+        e.F.Y = e.PrimeiroAcima() ? cortes.YMax : cortes.YMin;
+        if (e.Codigo2 == Abaixo || e.Codigo2 == Acima) {
+            e.S.Y = e.Codigo2 == Abaixo ? w.YMin + Recuo : w.YMax - Recuo;
+            e.S.X = e.PrimeiroADireita() ? cortes.XMin : cortes.XMax;
+        }
+    }
+}
+
+// Ends ordered by Y (F the lower); only a top cut of S and a bottom cut of F remain.
+void CasoB(TExtremos& e, const TCortes& cortes, const TLimites& w) {
+    if (e.Codigo2 == Acima) {
+        e.S.Y = w.YMax - Recuo;
+        e.S.X = e.PrimeiroADireita() ? cortes.XMin : cortes.XMax;
+    }
+    if (e.Codigo1 == Abaixo) {
+        e.F.Y = w.YMin + Recuo;
+        e.F.X = e.PrimeiroADireita() ? cortes.XMax : cortes.XMin;
+    }
+}
+
+TExtremos Ordenados(bool inicialPrimeiro, const TReta& linha, int codigoInicial, int codigoFinal,
+                    const TCortes& cortes, const TLimites& w) {
+    if (inicialPrimeiro)
+        return TExtremos(linha.PontoInicial, codigoInicial, linha.PontoFinal, codigoFinal, cortes, w);
+    return TExtremos(linha.PontoFinal, codigoFinal, linha.PontoInicial, codigoInicial, cortes, w);
+}
+
+// Case A when a left or right cut is needed, else case B with the ends reordered.
+TExtremos Corta(const TReta& linha, int codigoInicial, int codigoFinal, const TCortes& cortes, const TLimites& w) {
+    const TPonto& p1 = linha.PontoInicial;
+    const TPonto& p2 = linha.PontoFinal;
+    TExtremos porX = Ordenados(p2.X >= p1.X, linha, codigoInicial, codigoFinal, cortes, w);
+    if (porX.Codigo2 == Direita || porX.Codigo1 == Esquerda) {
+        CasoA(porX, cortes, w);
+        return porX;
+    }
+    TExtremos porY = Ordenados(p2.Y >= p1.Y, linha, codigoInicial, codigoFinal, cortes, w);
+    CasoB(porY, cortes, w);
+    return porY;
+}
+
+// Puts a value that rounding left just outside [menor, maior] onto the bound; false
+// when it lies further out (or is not a number).
+bool Encaixa(double& valor, double menor, double maior, double tolerancia) {
+    if (valor < menor && menor - valor <= tolerancia)
+        valor = menor;
+    else if (valor > maior && valor - maior <= tolerancia)
+        valor = maior;
+    return menor <= valor && valor <= maior;
+}
+
+double Tolerancia(const TLimites& w, const TPonto& p1, const TPonto& p2) {
+    const double maior = std::max({1.0, std::abs(w.XMin), std::abs(w.XMax), std::abs(w.YMin), std::abs(w.YMax),
+                                   std::abs(p1.X), std::abs(p1.Y), std::abs(p2.X), std::abs(p2.Y)});
+    return ToleranciaRelativa * maior;
+}
+
+bool EncaixaNaWindow(TPonto& p, const TLimites& w, double tolerancia) {
+    return Encaixa(p.X, w.XMin, w.XMax, tolerancia) && Encaixa(p.Y, w.YMin, w.YMax, tolerancia);
+}
+
+bool Finito(const TPonto& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+}  // namespace
+
+bool TClipping::ClipPonto(const TPonto& ponto, const TWindow& window) {
+    if (!Finito(ponto)) return false;
+    if (window.GetXwMin() > ponto.X) return false;
+    if (window.GetXwMax() < ponto.X) return false;
+    if (window.GetYwMin() > ponto.Y) return false;
+    return window.GetYwMax() >= ponto.Y;
+}
+
+std::optional<TReta> TClipping::ClipReta(const TReta& linha, const TWindow& window) {
+    const TPonto& p1 = linha.PontoInicial;
+    const TPonto& p2 = linha.PontoFinal;
+    if (!Finito(p1) || !Finito(p2)) return std::nullopt;
+
+    const TLimites w(window);
+    const int codigoInicial = w.Codigo(p1);
+    const int codigoFinal = w.Codigo(p2);
+    if ((codigoInicial & codigoFinal) != 0) return std::nullopt;
+    if (codigoInicial == 0 && codigoFinal == 0)
+        return TReta(linha.Nome, TPonto("", p1.X, p1.Y, p1.Z), TPonto("", p2.X, p2.Y, p2.Z));
+
+    const TCortes cortes(p1, p2, w);
+    TExtremos extremos = Corta(linha, codigoInicial, codigoFinal, cortes, w);
+
+    // Only a line with both ends inside is kept: an end left outside means the
+    // segment passes beside a corner (or the window is too narrow for the inset).
+    const double tolerancia = Tolerancia(w, p1, p2);
+    if (!EncaixaNaWindow(extremos.F, w, tolerancia) || !EncaixaNaWindow(extremos.S, w, tolerancia))
+        return std::nullopt;
+    return TReta(linha.Nome, std::move(extremos.F), std::move(extremos.S));
+}
