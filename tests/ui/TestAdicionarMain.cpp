@@ -1,0 +1,87 @@
+#include <QDialog>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "model/UPonto.h"
+#include "tests/ui/uFormMainTeste.h"
+
+namespace {
+
+using TesteUi::Clica;
+using TesteUi::Controle;
+using TesteUi::ExecutaComModais;
+
+// Answers the entry dialog on its "Ponto" tab, with its fields as they are unless
+// a text is given for EditX.
+TesteUi::TResposta ConfirmaPonto(QString editX = {}) {
+    return [editX](QDialog& dialogo) {
+        auto& paginas = Controle<QTabWidget>(dialogo, QStringLiteral("PageControlObjetos"));
+        paginas.setCurrentWidget(&Controle<QWidget>(paginas, QStringLiteral("TabSheetPonto")));
+        if (!editX.isNull()) TesteUi::Escreve(dialogo, QStringLiteral("EditX"), editX);
+        Clica(dialogo, QStringLiteral("Button1"));
+    };
+}
+
+TesteUi::TResposta Cancela() {
+    return [](QDialog& dialogo) { Clica(dialogo, QStringLiteral("Button2")); };
+}
+
+class FormMainAdicao : public FormMainTeste {
+protected:
+    // The ways the user starts the add command.
+    void PeloBotao() { Clica(QStringLiteral("btIncluir")); }
+    void PelaTeclaInsert() { QTest::keyClick(&Lista(), Qt::Key_Insert); }
+
+    QImage MarcadorDoPontoPadrao() { return Imagem().copy(QRect(237, 263, 5, 5)); }
+};
+
+TEST_F(FormMainAdicao, BothDialogsExistFromStartUpInTheirOrder) {
+    QObjectList filhos = Form().children();
+    auto& incluir = Controle<QDialog>(Form(), QStringLiteral("FormIncluir"));
+    auto& transformar = Controle<QDialog>(Form(), QStringLiteral("FormTransform"));
+    EXPECT_LT(filhos.indexOf(&incluir), filhos.indexOf(&transformar));
+    EXPECT_FALSE(incluir.isVisible());
+    EXPECT_FALSE(transformar.isVisible());
+}
+
+TEST_F(FormMainAdicao, ButtonAndInsertKeyAddTheDescribedObject) {
+    const std::function<void()> inicios[] = {[this] { PeloBotao(); }, [this] { PelaTeclaInsert(); }};
+    for (const auto& inicia : inicios) {
+        const int antes = Cena().NumObjetos();
+        const TesteUi::TModais vistos = ExecutaComModais(inicia, {ConfirmaPonto()});
+        EXPECT_TRUE(vistos.Mensagens.empty());
+        ASSERT_EQ(Cena().NumObjetos(), antes + 1);
+        EXPECT_EQ(LinhasDaLista().back(), "Ponto(nome)");
+        const auto& ponto = dynamic_cast<const TPonto&>(Cena().DisplayFile(antes + 1));
+        ExpectPonto(ponto, 1, 2, 0);
+    }
+    EXPECT_EQ(MarcadorDoPontoPadrao().pixel(2, 0), ImagemTeste::Vermelho) << "the new point is drawn";
+}
+
+TEST_F(FormMainAdicao, CancelAddsNothingAndDoesNotRedraw) {
+    MarcaSentinela();
+    ExecutaComModais([&] { PelaTeclaInsert(); }, {Cancela()});
+    EXPECT_EQ(LinhasDaLista(), (QStringList{"Reta(Eixo X)", "Reta(Eixo Y)"}));
+    EXPECT_FALSE(Redesenhou());
+}
+
+TEST_F(FormMainAdicao, AFailedConversionChangesNothing) {
+    MarcaSentinela();
+    const TesteUi::TModais vistos = ExecutaComModais([&] { PeloBotao(); }, {ConfirmaPonto(QStringLiteral("1,5"))});
+    EXPECT_EQ(vistos.Mensagens, std::vector<std::string>{"'1,5' is not a valid integer value"});
+    EXPECT_EQ(Cena().NumObjetos(), 2);
+    EXPECT_EQ(LinhasDaLista(), (QStringList{"Reta(Eixo X)", "Reta(Eixo Y)"}));
+    EXPECT_FALSE(Redesenhou());
+}
+
+TEST_F(FormMainAdicao, InPerspectiveTheNewObjectIsPushedBackLikeTheRest) {
+    DoMenu<QGroupBox>(QStringLiteral("RadioGroup1")).findChildren<QRadioButton*>().at(1)->setChecked(true);
+    ExecutaComModais([&] { PeloBotao(); }, {ConfirmaPonto()});
+    ASSERT_EQ(Cena().NumObjetos(), 3);
+    ExpectPonto(dynamic_cast<const TPonto&>(Cena().DisplayFile(3)), 1, 2, 50);
+    // On the projection plane it looks as it would in parallel projection.
+    EXPECT_EQ(MarcadorDoPontoPadrao().pixel(2, 0), ImagemTeste::Vermelho);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+#include <QTabWidget>
+#include <QTableWidget>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "platform/uMensagem.h"
+#include "tests/ui/uTesteUi.h"
+#include "ui/uFormIncluirObjetos.h"
+#include "viewing/uCena.h"
+
+namespace TesteIncluir {
+
+// A scene with the start-up window and an entry dialog over it; the messages the
+// code under test shows are recorded instead of being shown.
+class TesteDialogo : public ::testing::Test {
+protected:
+    TesteDialogo() { DefineMostraMensagem([this](const std::string& texto) { mensagens.push_back(texto); }); }
+    ~TesteDialogo() override { DefineMostraMensagem(nullptr); }
+
+    std::vector<std::string> mensagens;
+    TCena cena{TWindow(-233, 233, -267, 267)};
+    TFormIncluir dialogo{cena, nullptr};
+};
+
+inline QTableWidget& Grade(const QObject& raiz, const char* nome) {
+    return TesteUi::Controle<QTableWidget>(raiz, QString::fromLatin1(nome));
+}
+
+inline void EscreveCelula(const QObject& raiz, const char* grade, int linha, int coluna, const QString& texto) {
+    Grade(raiz, grade).item(linha - 1, coluna - 1)->setText(texto);
+}
+
+inline QString Celula(const QObject& raiz, const char* grade, int linha, int coluna) {
+    return Grade(raiz, grade).item(linha - 1, coluna - 1)->text();
+}
+
+inline void MostraPagina(const QObject& raiz, const char* pagina) {
+    auto& paginas = TesteUi::Controle<QTabWidget>(raiz, QStringLiteral("PageControlObjetos"));
+    paginas.setCurrentWidget(&TesteUi::Controle<QWidget>(paginas, QString::fromLatin1(pagina)));
+}
+
+}  // namespace TesteIncluir

@@ -1,0 +1,38 @@
+#pragma once
+#include <QImage>
+#include <QRgb>
+
+// Drawing on a retained picture, straight into its scan lines. Every operation is
+// clipped to the image: no coordinate, however large, writes outside it, and the
+// work done is bounded by the image's size, not by the coordinates'.
+class TCanvas {
+public:
+    // The image must be Format_RGB32; it must outlive the canvas.
+    explicit TCanvas(QImage& imagem);
+
+    void CorCaneta(QRgb cor) { caneta_ = cor; }
+    void CorPincel(QRgb cor) { pincel_ = cor; }
+    QRgb CorCaneta() const { return caneta_; }
+
+    // The rectangle from (x1, y1) to (x2, y2), the second corner exclusive:
+    // outlined with the pen, filled with the brush.
+    void Retangulo(int x1, int y1, int x2, int y2);
+    // The same rectangle filled with the brush.
+    void PreencheRetangulo(int x1, int y1, int x2, int y2);
+    // A point's marker in the box (x1, y1)–(x2, y2), both corners included: a
+    // rounded box whose four corners are left untouched, the rest of its border in
+    // the pen, its inside in the brush.
+    void Marcador(int x1, int y1, int x2, int y2);
+    // The segment between two pixels, both included (Bresenham, ties rounded the
+    // same way whichever end comes first).
+    void Segmento(int x1, int y1, int x2, int y2);
+
+private:
+    // A span of pixels, inclusive on both ends, already in 64 bits so that no
+    // corner arithmetic can overflow.
+    void Preenche(long long x1, long long y1, long long x2, long long y2, QRgb cor);
+
+    QImage& imagem_;
+    QRgb caneta_ = qRgb(0, 0, 0);
+    QRgb pincel_ = qRgb(255, 255, 255);
+};

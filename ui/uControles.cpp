@@ -1,0 +1,33 @@
+#include "ui/uControles.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <class T>
+T& Posiciona(T* controle, const QString& nome, QRect geometria) {
+    controle->setObjectName(nome);
+    controle->setGeometry(geometria);
+    return *controle;
+}
+
+}  // namespace
+
+QGroupBox& CriaGrupo(QWidget& pai, const QString& nome, const QString& titulo, QRect geometria) {
+    return Posiciona(new QGroupBox(titulo, &pai), nome, geometria);
+}
+
+QPushButton& CriaBotao(QWidget& pai, const QString& nome, const QString& legenda, QRect geometria) {
+    return Posiciona(new QPushButton(legenda, &pai), nome, geometria);
+}
+
+QLabel& CriaRotulo(QWidget& pai, const QString& nome, const QString& texto, QRect geometria) {
+    return Posiciona(new QLabel(texto, &pai), nome, geometria);
+}
+
+QLineEdit& CriaEdit(QWidget& pai, const QString& nome, const QString& texto, QRect geometria) {
+    return Posiciona(new QLineEdit(texto, &pai), nome, geometria);
+}

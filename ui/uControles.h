@@ -1,0 +1,17 @@
+#pragma once
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Controls placed at fixed positions inside their parent, which owns them. nome is
+// the object name that the rest of the program and the tests find them by; an
+// empty one leaves the control unnamed.
+QGroupBox& CriaGrupo(QWidget& pai, const QString& nome, const QString& titulo, QRect geometria);
+QPushButton& CriaBotao(QWidget& pai, const QString& nome, const QString& legenda, QRect geometria);
+QLabel& CriaRotulo(QWidget& pai, const QString& nome, const QString& texto, QRect geometria);
+QLineEdit& CriaEdit(QWidget& pai, const QString& nome, const QString& texto, QRect geometria);

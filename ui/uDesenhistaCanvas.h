@@ -1,0 +1,22 @@
+#pragma once
+#include "ui/uCanvas.h"
+#include "viewing/uDesenho.h"
+#include "viewing/uViewport.h"
+
+// Draws world coordinates onto a canvas through the world-to-viewport mapping.
+// Viewport coordinates go to the nearest pixel, halves to even; a point or segment
+// with a coordinate that is not finite or does not fit an int is not drawn.
+class TDesenhistaCanvas : public TDesenhista {
+public:
+    // The canvas and the window must outlive the painter.
+    TDesenhistaCanvas(TCanvas& canvas, TViewport viewport, const TWindow& window);
+
+    void CorCaneta(TCor cor) override;
+    void DesenhaPonto(double x, double y) override;
+    void DesenhaReta(const TPonto& inicial, const TPonto& final) override;
+
+private:
+    TCanvas& canvas_;
+    TViewport viewport_;
+    const TWindow& window_;
+};

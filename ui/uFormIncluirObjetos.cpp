@@ -1,0 +1,139 @@
+#include "ui/uFormIncluirObjetos.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "curves/uSuperficie.h"
+#include "platform/uMensagem.h"
+#include "ui/uConversao.h"
+#include "ui/uFormatacao.h"
+#include "viewing/uCena.h"
+
+namespace {
+
+// The tabs in order, with the kind each one records.
+enum TPagina { Ponto, Reta };
+constexpr std::array<const char*, 7> Tipos{"Ponto", "Reta", "Poligono", "Bezier", "Spline", "WireFrame", "Superficie"};
+
+constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
+constexpr std::size_t PontosPorGrupo = 4;
+
+// The point group of entry g of "De" and "Para": 0 to 3 a row of the 4 × 4 control
+// net, 4 to 7 a column. Numbers count from 1, as the grid's rows do.
+std::array<int, PontosPorGrupo> PontosDoGrupo(int g) {
+    if (g < 4) return {4 * g + 1, 4 * g + 2, 4 * g + 3, 4 * g + 4};
+    return {g - 3, g + 1, g + 5, g + 9};
+}
+
+bool Preenchido(const QLineEdit* campo) { return !campo->text().isEmpty(); }
+
+}  // namespace
+
+bool TFormIncluir::ValidaCampos() {
+    const int pagina = paginas_->currentIndex();
+    tipoObjeto_ = Tipos[static_cast<std::size_t>(pagina)];
+    if (!Preenchido(editNome_)) return false;
+    if (pagina == Ponto) return std::all_of(editsPonto_.begin(), editsPonto_.end(), Preenchido);
+    if (pagina == Reta) return std::all_of(editsReta_.begin(), editsReta_.end(), Preenchido);
+    return true;
+}
+
+QString TFormIncluir::NomeObjeto() const { return editNome_->text(); }
+
+TFormIncluir::TTextosPonto TFormIncluir::CoordenadasPonto() const {
+    return {editsPonto_[0]->text(), editsPonto_[1]->text(), editsPonto_[2]->text()};
+}
+
+std::array<TFormIncluir::TTextosPonto, 2> TFormIncluir::CoordenadasReta() const {
+    return {{{editsReta_[0]->text(), editsReta_[1]->text(), editsReta_[2]->text()},
+             {editsReta_[3]->text(), editsReta_[4]->text(), editsReta_[5]->text()}}};
+}
+
+std::vector<TFormIncluir::TTextosPonto> TFormIncluir::LinhasGrade(TGrade tipo) const {
+    const QTableWidget& grade = Grade(tipo);
+    std::vector<TTextosPonto> linhas;
+    for (int r = 0; r < grade.rowCount(); ++r)
+        linhas.push_back({grade.item(r, 0)->text(), grade.item(r, 1)->text(), grade.item(r, 2)->text()});
+    return linhas;
+}
+
+QTableWidget& TFormIncluir::Grade(TGrade tipo) const { return *grades_[static_cast<std::size_t>(tipo)]; }
+
+std::vector<const TSuperficie*> TFormIncluir::Superficies() const {
+    std::vector<const TSuperficie*> superficies;
+    for (int slot = 1; slot <= cena_.NumObjetos(); ++slot)
+        if (auto* superficie = dynamic_cast<const TSuperficie*>(&cena_.DisplayFile(slot)))
+            superficies.push_back(superficie);
+    return superficies;
+}
+
+void TFormIncluir::AtualizaListaSuperficies() {
+    comboSuperficie_->clear();
+    for (const TSuperficie* superficie : Superficies())
+        comboSuperficie_->addItem(QString::fromStdString(superficie->Nome));
+    comboSuperficie_->setCurrentIndex(comboSuperficie_->count() > 0 ? 0 : -1);
+}
+
+void TFormIncluir::done(int resultado) {
+    // Only an accepted OK confirms: Cancel, Escape and the close button all cancel.
+    confirmado_ = resultado == QDialog::Accepted;
+    QDialog::done(resultado);
+}
+
+void TFormIncluir::showEvent(QShowEvent* evento) {
+    if (!evento->spontaneous()) {  // a showing, not the window coming back from the taskbar
+        numVertices_ = 0;
+        npontos_->setText(QStringLiteral("0"));
+    }
+    QDialog::showEvent(evento);
+}
+
+void TFormIncluir::Button1Click() {
+    if (ValidaCampos())
+        accept();
+    else
+        MostraMensagem("Verifique os campos!");
+}
+
+void TFormIncluir::Button3Click() {
+    if (numVertices_ == MaxVertices) {
+        MostraMensagem("Limite já alcançado");
+        return;
+    }
+    // Every field is converted before the vertex counts, so a bad one changes nothing.
+    std::array<double, 9> valores{};
+    try {
+        for (std::size_t i = 0; i < valores.size(); ++i) valores[i] = StrToFloat(editsVertice_[i]->text());
+    } catch (const TErroConversao& erro) {
+        MostraMensagem(erro.what());
+        return;
+    }
+    const auto& [x, y, z, n1, n2, n3, n4, n5, n6] = valores;
+    vertices_[static_cast<std::size_t>(numVertices_)] = TVertice{x, y, z, n1, n2, n3, n4, n5, n6};
+    ++numVertices_;
+    npontos_->setText(QString::number(numVertices_));
+}
+
+void TFormIncluir::BitBtn1Click() {
+    // An entry stands for a surface by its position in the list, which follows the
+    // display file: names need not be unique.
+    const int entrada = comboSuperficie_->currentIndex();
+    const auto superficies = Superficies();
+    if (entrada < 0 || entrada >= static_cast<int>(superficies.size())) return;
+    const TSuperficie& superficie = *superficies[static_cast<std::size_t>(entrada)];
+    const auto origem = PontosDoGrupo(comboDe_->currentIndex());
+    const auto destino = PontosDoGrupo(comboPara_->currentIndex());
+    QTableWidget& grade = Grade(TGrade::Superficie);
+    for (std::size_t j = 0; j < PontosPorGrupo; ++j) {
+        const TPonto ponto = superficie.PontoControle(origem[j] - 1);
+        const int linha = destino[j] - 1;
+        grade.item(linha, 0)->setText(FormataGeral(ponto.X));
+        grade.item(linha, 1)->setText(FormataGeral(ponto.Y));
+        grade.item(linha, 2)->setText(FormataGeral(ponto.Z));
+    }
+}

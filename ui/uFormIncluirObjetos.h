@@ -1,0 +1,96 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/uObjeto3d.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+class TCena;
+class TSuperficie;
+
+// The modal dialog "Incluir Objetos" in which the user describes one new object:
+// a name, a kind (the active tab) and its geometry. It builds nothing itself; the
+// add command reads its fields and texts once it closes confirmed. What the user
+// types stays in the controls from one showing to the next.
+class TFormIncluir : public QDialog {
+    Q_OBJECT
+
+public:
+    // The cena is read for copying the control points of one of its surfaces.
+    TFormIncluir(const TCena& cena, QWidget* parent);
+
+    enum class TGrade { Poligono, Bezier, Spline, Superficie };
+    // The X, Y and Z texts of a point: a grid row or three edit boxes.
+    using TTextosPonto = std::array<QString, 3>;
+
+    // True only after an OK that passed the checks; any other close leaves it false.
+    bool Confirmado() const { return confirmado_; }
+    // The kind of the active tab at the last OK: "Ponto", "Reta", "Poligono",
+    // "Bezier", "Spline", "WireFrame" or "Superficie".
+    const std::string& TipoObjeto() const { return tipoObjeto_; }
+    // Vertices added with "Adiciona Ponto" since the dialog was last shown; only
+    // the first NumVertices() records of Vertices() are meaningful.
+    int NumVertices() const { return numVertices_; }
+    const TTabelaVertices& Vertices() const { return vertices_; }
+
+    // Records the kind of the active tab and tells whether the name (and, for a
+    // point or a line, every coordinate) is filled in.
+    bool ValidaCampos();
+
+    QString NomeObjeto() const;
+    TTextosPonto CoordenadasPonto() const;
+    // The start point's texts, then the end point's.
+    std::array<TTextosPonto, 2> CoordenadasReta() const;
+    // Every point row of the grid, in order.
+    std::vector<TTextosPonto> LinhasGrade(TGrade grade) const;
+
+    // Lists the cena's surfaces by name, in display-file order, the first selected.
+    void AtualizaListaSuperficies();
+
+    void done(int resultado) override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void Button1Click();
+    void Button3Click();
+    void BitBtn1Click();
+
+    // The cena's surfaces in display-file order.
+    std::vector<const TSuperficie*> Superficies() const;
+    QTableWidget& Grade(TGrade grade) const;
+
+    void CriaPaginaPonto();
+    void CriaPaginaReta();
+    void CriaPaginaWireFrame();
+    void CriaPaginaSuperficie();
+    void CriaPaginaGrade(TGrade tipo, const char* pagina, const char* caption, const char* nomeGrade, int linhas,
+                         std::span<const std::array<const char*, 3>> padrao);
+
+    const TCena& cena_;
+    bool confirmado_ = false;
+    std::string tipoObjeto_;
+    int numVertices_ = 0;
+    TTabelaVertices vertices_{};
+
+    // Controls, owned by the dialog through Qt's parent-child tree (uFormIncluirObjetosLayout.cpp).
+    QLineEdit* editNome_ = nullptr;
+    QTabWidget* paginas_ = nullptr;
+    std::array<QLineEdit*, 3> editsPonto_{};
+    std::array<QLineEdit*, 6> editsReta_{};
+    std::array<QLineEdit*, 9> editsVertice_{};
+    QLabel* npontos_ = nullptr;
+    std::array<QTableWidget*, 4> grades_{};
+    QComboBox* comboSuperficie_ = nullptr;
+    QComboBox* comboDe_ = nullptr;
+    QComboBox* comboPara_ = nullptr;
+};

@@ -1,0 +1,108 @@
+// The transformation dialog's controls, placed as its layout gives them.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "ui/uControles.h"
+#include "ui/uEstilo.h"
+#include "ui/uFormTransformarObjetos.h"
+#include "ui/uGrupoOpcoes.h"
+
+namespace {
+
+constexpr int LarguraEdit = 121;
+
+QWidget& Aba(QTabWidget& pageControl, const QString& nome, const QString& legenda) {
+    auto* aba = new QWidget;  // the page control takes it over
+    aba->setObjectName(nome);
+    pageControl.addTab(aba, legenda);
+    return *aba;
+}
+
+// Three labelled edit boxes one above the other, as the translation and scaling
+// vectors have them.
+std::array<QLineEdit*, 3> Vetor(QWidget& grupo, const std::array<const char*, 3>& nomes,
+                                const std::array<const char*, 3>& rotulos, const std::array<const char*, 3>& valores) {
+    std::array<QLineEdit*, 3> edits{};
+    for (int i = 0; i < 3; ++i) {
+        const int topo = 48 + 32 * i;
+        CriaRotulo(grupo, QString(), QString::fromLatin1(rotulos[i]), {16, topo + 4, 24, 13});
+        edits[i] = &CriaEdit(grupo, QString::fromLatin1(nomes[i]), QString::fromLatin1(valores[i]),
+                             {48, topo, LarguraEdit, 21});
+    }
+    return edits;
+}
+
+}  // namespace
+
+void TFormTransform::CriaControles() {
+    setObjectName(QStringLiteral("FormTransform"));
+    setWindowTitle(QStringLiteral("Transformação de Objetos: Translação, Rotação, Escalonamento"));
+    Estilo::AplicaFonteFormulario(*this);
+    setFixedSize(378, 364);
+
+    QGroupBox& grupo = CriaGrupo(*this, QStringLiteral("GroupBoxTransformacao"), QStringLiteral("Transformação"),
+                                 {0, 0, 370, 273});
+    pageControl_ = new QTabWidget(&grupo);  // owned by the group
+    pageControl_->setObjectName(QStringLiteral("PageControlTransform"));
+    pageControl_->setGeometry(2, 15, 362, 250);
+    CriaAbaTranslacao();
+    CriaAbaRotacao();
+    CriaAbaEscalonamento();
+    pageControl_->setCurrentWidget(abaEscalonamento_);
+
+    QPushButton& ok = CriaBotao(*this, QStringLiteral("Button1"), QStringLiteral("OK"), {88, 288, 75, 25});
+    ok.setDefault(true);
+    connect(&ok, &QPushButton::clicked, this, &TFormTransform::Button1Click);
+    QPushButton& cancelar = CriaBotao(*this, QStringLiteral("Button2"), QStringLiteral("Cancel"), {184, 288, 75, 25});
+    connect(&cancelar, &QPushButton::clicked, this, &TFormTransform::Button2Click);
+}
+
+void TFormTransform::CriaAbaTranslacao() {
+    abaTranslacao_ = &Aba(*pageControl_, QStringLiteral("TabSheetTranslacao"), QStringLiteral("Translação"));
+    QGroupBox& vetor = CriaGrupo(*abaTranslacao_, QStringLiteral("GroupBoxTranslacao"),
+                                 QStringLiteral("Vetor de Translação"), {0, 0, 354, 185});
+    const auto edits = Vetor(vetor, {"EditDx", "EditDy", "EditDz"}, {"Dx:", "Dy:", "Dz:"}, {"2", "2", "0"});
+    editDx_ = edits[0];
+    editDy_ = edits[1];
+    editDz_ = edits[2];
+}
+
+void TFormTransform::CriaAbaRotacao() {
+    abaRotacao_ = &Aba(*pageControl_, QStringLiteral("TabSheetRotacao"), QStringLiteral("Rotação"));
+    radioGroupTipoRotacao_ = &CriaGrupoOpcoes(
+        *abaRotacao_, QStringLiteral("RadioGroupTipoRotacao"), QStringLiteral("Rotacionar"),
+        {QStringLiteral("Rotacionar sobre a Origem"), QStringLiteral("Rotacionar sobre um Ponto de Eixo"),
+         QStringLiteral("Rotacionar sobre o Centro do Objeto")},
+        {8, 8, 337, 73});
+    SelecionaItem(*radioGroupTipoRotacao_, 0);
+    radioGroupEixoRotacao_ =
+        &CriaGrupoOpcoes(*abaRotacao_, QStringLiteral("RadioGroupEixoRotacao"), QStringLiteral("Eixo de Rotação"),
+                         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}, {8, 88, 337, 33}, 3);
+    SelecionaItem(*radioGroupEixoRotacao_, 2);
+    QGroupBox& angulo =
+        CriaGrupo(*abaRotacao_, QStringLiteral("Angulo"), QStringLiteral("Ângulo de Rotação"), {8, 128, 337, 49});
+    CriaRotulo(angulo, QString(), QStringLiteral("Ângulo:"), {16, 22, 40, 13});
+    editAngulo_ = &CriaEdit(angulo, QStringLiteral("EditAngulo"), QStringLiteral("0"), {64, 18, 49, 21});
+}
+
+void TFormTransform::CriaAbaEscalonamento() {
+    abaEscalonamento_ =
+        &Aba(*pageControl_, QStringLiteral("TabSheetEscalonamento"), QStringLiteral("Escalonamento"));
+    QGroupBox& vetor = CriaGrupo(*abaEscalonamento_, QStringLiteral("GroupBoxEscalonamento"),
+                                 QStringLiteral("Vetor de Escalonamento"), {});
+    auto* preenche = new QVBoxLayout(abaEscalonamento_);  // the box fills the page; owned by the page
+    preenche->setContentsMargins(0, 0, 0, 0);
+    preenche->addWidget(&vetor);
+    const auto edits = Vetor(vetor, {"EditSx", "EditSy", "EditSz"}, {"Sx:", "Sy:", "Sz:"}, {"10", "20", "0"});
+    editSx_ = edits[0];
+    editSy_ = edits[1];
+    editSz_ = edits[2];
+    checkBoxOrigem_ = new QCheckBox(QStringLiteral("Em relação a origem"), &vetor);  // owned by the group
+    checkBoxOrigem_->setObjectName(QStringLiteral("CheckBoxOrigem"));
+    checkBoxOrigem_->setGeometry(32, 157, 121, 17);
+}

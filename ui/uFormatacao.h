@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+
+// A number as the surface grid shows it: rounded to 15 significant digits, no
+// trailing zeros, the user's decimal separator and no grouping. Fixed notation
+// from 0.00001 up to 15 digits before the separator, otherwise a mantissa, "E" and
+// the exponent ("5E-6", "1E15"). Zero of either sign is "0".
+QString FormataGeral(double valor);

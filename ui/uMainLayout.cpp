@@ -1,0 +1,114 @@
+// The main window's controls, placed as its layout gives them.
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "ui/uControles.h"
+#include "ui/uEstilo.h"
+#include "ui/uGrupoOpcoes.h"
+#include "ui/uMain.h"
+#include "ui/uViewPort.h"
+
+namespace {
+
+constexpr int Largura = 703;
+constexpr int Altura = 585;
+constexpr int LarguraMenu = 201;
+constexpr int AlturaItemLista = 13;
+
+}  // namespace
+
+void TFormMain::CriaControles() {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko"));
+    Estilo::AplicaFonteFormulario(*this);
+    setFixedSize(Largura, Altura);
+    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+
+    QGroupBox& menu = CriaMenu();
+    CriaGrupoDisplayFile(menu);
+    CriaGrupoWindow(menu);
+    CriaGrupoRotacao(menu);
+    CriaGrupoProjecao(menu);
+    CriaGrupoViewPort();
+}
+
+void TFormMain::CriaBotoes(QWidget& pai, std::initializer_list<TBotaoComando> botoes) {
+    for (const TBotaoComando& botao : botoes)
+        connect(&CriaBotao(pai, QString::fromLatin1(botao.Nome), QString::fromUtf8(botao.Legenda), botao.Geometria),
+                &QPushButton::clicked, this, botao.Comando);
+}
+
+QGroupBox& TFormMain::CriaMenu() {
+    QGroupBox& menu = CriaGrupo(*this, QStringLiteral("GroupBox1"), QStringLiteral("Menu"), {0, 0, LarguraMenu, Altura});
+    // Hints that never show: the window has no tool tips and no status bar.
+    QPushButton& incluir =
+        CriaBotao(menu, QStringLiteral("btIncluir"), QStringLiteral("&Adicionar Objeto"), {5, 128, 100, 25});
+    incluir.setStatusTip(QStringLiteral("Insere um objeto"));
+    Estilo::AplicaFonteDestacada(incluir);
+    connect(&incluir, &QPushButton::clicked, this, &TFormMain::btIncluirClick);
+
+    QPushButton& transformar =
+        CriaBotao(menu, QStringLiteral("ButtonTranslada"), QStringLiteral("&Transformar"), {106, 128, 95, 25});
+    transformar.setStatusTip(QStringLiteral("Aplica uma transformação no objeto selecionado"));
+    Estilo::AplicaFonteDestacada(transformar);
+    connect(&transformar, &QPushButton::clicked, this, &TFormMain::ButtonTransladaClick);
+    return menu;
+}
+
+void TFormMain::CriaGrupoDisplayFile(QGroupBox& menu) {
+    QGroupBox& grupo =
+        CriaGrupo(menu, QStringLiteral("GroupBox2"), QStringLiteral("Display File"), {2, 15, LarguraMenu - 4, 114});
+    listDisplayFile_ = new QListWidget(&grupo);  // owned by the group
+    listDisplayFile_->setObjectName(QStringLiteral("ListDisplayFile"));
+    listDisplayFile_->setGeometry(2, 15, grupo.width() - 4, grupo.height() - 17);
+    listDisplayFile_->setUniformItemSizes(true);
+    listDisplayFile_->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(AlturaItemLista));
+    Estilo::AplicaFonteDestacada(*listDisplayFile_, Estilo::AzulMarinho);
+    listDisplayFile_->installEventFilter(this);
+    Estilo::DestacaTituloGrupo(grupo, Estilo::Verde);
+}
+
+void TFormMain::CriaGrupoWindow(QGroupBox& menu) {
+    QGroupBox& grupo = CriaGrupo(menu, QStringLiteral("GroupBox3"), QStringLiteral("Window"), {4, 153, 187, 192});
+    CriaBotoes(grupo, {{"Button2", "Cima", {74, 26, 46, 25}, &TFormMain::Button2Click},
+                       {"Button4", "Esq.", {16, 48, 35, 33}, &TFormMain::Button4Click},
+                       {"Button1", "Aprox.", {56, 53, 39, 25}, &TFormMain::Button1Click},
+                       {"Button6", "Dist.", {95, 53, 42, 25}, &TFormMain::Button6Click},
+                       {"Button3", "Dir.", {140, 47, 36, 34}, &TFormMain::Button3Click},
+                       {"Button5", "Baixo", {74, 80, 46, 24}, &TFormMain::Button5Click},
+                       {"ButtonZoomIn", "Zoom +", {56, 128, 81, 25}, &TFormMain::ButtonZoomInClick},
+                       {"ButtonZoomOut", "Zoom -", {56, 152, 81, 25}, &TFormMain::ButtonZoomOutClick}});
+    Estilo::DestacaTituloGrupo(grupo, Estilo::Verde);
+}
+
+void TFormMain::CriaGrupoRotacao(QGroupBox& menu) {
+    QGroupBox& grupo =
+        CriaGrupo(menu, QStringLiteral("GroupBox6"), QStringLiteral("Rotação da Window"), {0, 352, 193, 105});
+    CriaRotulo(grupo, QStringLiteral("Label1"), QStringLiteral("Ângulo"), {32, 24, 40, 13});
+    edit1_ = &CriaEdit(grupo, QStringLiteral("Edit1"), QStringLiteral("45"), {88, 24, 73, 21});
+    CriaBotoes(grupo, {{"Button7", "X", {24, 64, 33, 25}, &TFormMain::Button7Click},
+                       {"Button8", "Y", {72, 64, 33, 25}, &TFormMain::Button8Click},
+                       {"Button9", "Z", {120, 64, 33, 25}, &TFormMain::Button9Click}});
+    Estilo::DestacaTituloGrupo(grupo, Estilo::Verde);
+}
+
+void TFormMain::CriaGrupoProjecao(QGroupBox& menu) {
+    radioGroup1_ = &CriaGrupoOpcoes(menu, QStringLiteral("RadioGroup1"), QStringLiteral("Projeção"),
+                                    {QStringLiteral("Paralela"), QStringLiteral("Perspectiva")}, {0, 456, 193, 89});
+    SelecionaItem(*radioGroup1_, 0);
+    for (QRadioButton* item : radioGroup1_->findChildren<QRadioButton*>())
+        connect(item, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado) RadioGroup1Click();
+        });
+    Estilo::DestacaTituloGrupo(*radioGroup1_, Estilo::Verde);
+}
+
+void TFormMain::CriaGrupoViewPort() {
+    QGroupBox& grupo = CriaGrupo(*this, QStringLiteral("GroupBox4"), QStringLiteral("View Port"),
+                                 {LarguraMenu, 0, Largura - LarguraMenu, Altura});
+    viewPort_ = new ViewPort(&grupo);  // owned by the group
+    viewPort_->move(24, 15);
+}
