@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -30,4 +31,11 @@ QLabel& CriaRotulo(QWidget& pai, const QString& nome, const QString& texto, QRec
 
 QLineEdit& CriaEdit(QWidget& pai, const QString& nome, const QString& texto, QRect geometria) {
     return Posiciona(new QLineEdit(texto, &pai), nome, geometria);
+}
+
+QWidget& CriaPagina(QTabWidget& paginas, const QString& nome, const QString& legenda) {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(nome);
+    paginas.addTab(pagina, legenda);  // takes ownership
+    return *pagina;
 }

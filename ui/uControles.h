@@ -6,6 +6,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // Controls placed at fixed positions inside their parent, which owns them. nome is
@@ -15,3 +16,7 @@ QGroupBox& CriaGrupo(QWidget& pai, const QString& nome, const QString& titulo, Q
 QPushButton& CriaBotao(QWidget& pai, const QString& nome, const QString& legenda, QRect geometria);
 QLabel& CriaRotulo(QWidget& pai, const QString& nome, const QString& texto, QRect geometria);
 QLineEdit& CriaEdit(QWidget& pai, const QString& nome, const QString& texto, QRect geometria);
+
+// A new last page of the tab widget, which owns it. It joins the form before its
+// controls are made, so that they start from the form's font.
+QWidget& CriaPagina(QTabWidget& paginas, const QString& nome, const QString& legenda);

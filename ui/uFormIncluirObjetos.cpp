@@ -79,25 +79,12 @@ void TFormIncluir::AtualizaListaSuperficies() {
     comboSuperficie_->setCurrentIndex(comboSuperficie_->count() > 0 ? 0 : -1);
 }
 
-void TFormIncluir::done(int resultado) {
-    // Only an accepted OK confirms: Cancel, Escape and the close button all cancel.
-    confirmado_ = resultado == QDialog::Accepted;
-    QDialog::done(resultado);
-}
-
 void TFormIncluir::showEvent(QShowEvent* evento) {
     if (!evento->spontaneous()) {  // a showing, not the window coming back from the taskbar
         numVertices_ = 0;
         npontos_->setText(QStringLiteral("0"));
     }
     QDialog::showEvent(evento);
-}
-
-void TFormIncluir::Button1Click() {
-    if (ValidaCampos())
-        accept();
-    else
-        MostraMensagem("Verifique os campos!");
 }
 
 void TFormIncluir::Button3Click() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <span>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "model/uObjeto3d.h"
+#include "ui/uDialogoConfirmado.h"
 
 class QComboBox;
 class QLabel;
@@ -20,7 +20,7 @@ class TSuperficie;
 // a name, a kind (the active tab) and its geometry. It builds nothing itself; the
 // add command reads its fields and texts once it closes confirmed. What the user
 // types stays in the controls from one showing to the next.
-class TFormIncluir : public QDialog {
+class TFormIncluir : public TDialogoConfirmado {
     Q_OBJECT
 
 public:
@@ -31,8 +31,6 @@ public:
     // The X, Y and Z texts of a point: a grid row or three edit boxes.
     using TTextosPonto = std::array<QString, 3>;
 
-    // True only after an OK that passed the checks; any other close leaves it false.
-    bool Confirmado() const { return confirmado_; }
     // The kind of the active tab at the last OK: "Ponto", "Reta", "Poligono",
     // "Bezier", "Spline", "WireFrame" or "Superficie".
     const std::string& TipoObjeto() const { return tipoObjeto_; }
@@ -43,7 +41,7 @@ public:
 
     // Records the kind of the active tab and tells whether the name (and, for a
     // point or a line, every coordinate) is filled in.
-    bool ValidaCampos();
+    bool ValidaCampos() override;
 
     QString NomeObjeto() const;
     TTextosPonto CoordenadasPonto() const;
@@ -55,13 +53,10 @@ public:
     // Lists the cena's surfaces by name, in display-file order, the first selected.
     void AtualizaListaSuperficies();
 
-    void done(int resultado) override;
-
 protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void Button1Click();
     void Button3Click();
     void BitBtn1Click();
 
@@ -77,7 +72,6 @@ private:
                          std::span<const std::array<const char*, 3>> padrao);
 
     const TCena& cena_;
-    bool confirmado_ = false;
     std::string tipoObjeto_;
     int numVertices_ = 0;
     TTabelaVertices vertices_{};

@@ -55,13 +55,8 @@ QPushButton& Botao(QWidget& pai, const char* nome, const QString& legenda, QRect
     return botao;
 }
 
-// A new last tab. It joins the dialog before its controls are made, so that they
-// start from the form's font.
 QWidget& NovaPagina(QTabWidget& paginas, const char* nome, const char* caption) {
-    auto* pagina = new QWidget;
-    pagina->setObjectName(Latin1(nome));
-    paginas.addTab(pagina, QString::fromUtf8(caption));  // takes ownership
-    return *pagina;
+    return CriaPagina(paginas, Latin1(nome), QString::fromUtf8(caption));
 }
 
 void Preenche(QWidget& pagina, QWidget& conteudo) {
@@ -111,7 +106,7 @@ QComboBox& ListaSoDeEscolha(QWidget& pai, const char* nome, int x, int y, const 
 
 }  // namespace
 
-TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : QDialog(parent), cena_(cena) {
+TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirmado(parent), cena_(cena) {
     setObjectName(QStringLiteral("FormIncluir"));
     setWindowTitle(QStringLiteral("Incluir Objetos"));
     Estilo::AplicaFonteFormulario(*this);
@@ -141,8 +136,7 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : QDialog(parent)
     QPushButton& ok = Botao(*this, "Button1", QStringLiteral("OK"), {144, 232, 75, 25});
     QPushButton& cancela = Botao(*this, "Button2", QStringLiteral("Cancel"), {240, 232, 75, 25});
     for (QPushButton* botao : {&ok, &cancela}) Estilo::AplicaFonteDestacada(*botao, Estilo::Vermelho, 16);
-    connect(&ok, &QPushButton::clicked, this, &TFormIncluir::Button1Click);
-    connect(&cancela, &QPushButton::clicked, this, &QDialog::reject);
+    ConectaBotoes(ok, cancela);
 }
 
 void TFormIncluir::CriaPaginaPonto() {

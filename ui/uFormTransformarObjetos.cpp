@@ -5,7 +5,6 @@
 #include <QTabWidget>
 
 #include "model/uObjeto.h"
-#include "platform/uMensagem.h"
 #include "ui/uConversao.h"
 #include "ui/uGrupoOpcoes.h"
 
@@ -19,7 +18,7 @@ bool Preenchidos(std::initializer_list<const QLineEdit*> campos) {
 
 }  // namespace
 
-TFormTransform::TFormTransform(QWidget* parent) : QDialog(parent) { CriaControles(); }
+TFormTransform::TFormTransform(QWidget* parent) : TDialogoConfirmado(parent) { CriaControles(); }
 
 bool TFormTransform::ValidaCampos() {
     const QWidget* aba = pageControl_->currentWidget();
@@ -48,17 +47,3 @@ void TFormTransform::Aplica(TObjeto& alvo) const {
         alvo.Rotacionar(modo, eixo, StrToInt(editAngulo_->text()));
     }
 }
-
-void TFormTransform::done(int resultado) {
-    confirmado_ = resultado == QDialog::Accepted;
-    QDialog::done(resultado);
-}
-
-void TFormTransform::Button1Click() {
-    if (ValidaCampos())
-        accept();
-    else
-        MostraMensagem("Verifique os campos!");
-}
-
-void TFormTransform::Button2Click() { reject(); }

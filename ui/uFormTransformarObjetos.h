@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "ui/uDialogoConfirmado.h"
 #include <string>
 
 class QCheckBox;
@@ -12,32 +12,23 @@ class TObjeto;
 // The dialog in which the user picks one transformation (translation, rotation or
 // scaling, a tab each) and its parameters. It is made once and keeps what the user
 // left in it from one showing to the next.
-class TFormTransform : public QDialog {
+class TFormTransform : public TDialogoConfirmado {
     Q_OBJECT
 public:
     explicit TFormTransform(QWidget* parent = nullptr);
 
-    // True only after the last showing ended with an accepted OK: Cancel, Escape and
-    // the window's close button all count as cancelling.
-    bool Confirmado() const { return confirmado_; }
     // The kind of the tab that was active when OK was last pressed: "Translacao",
     // "Escalona" or "Rotacao".
     const std::string& TipoTransformacao() const { return tipoTransformacao_; }
 
     // Records the active tab's kind and tells whether that tab's fields are all
     // filled in (whether they hold numbers is not looked at).
-    bool ValidaCampos();
+    bool ValidaCampos() override;
 
     // Applies the chosen transformation to alvo. Every field is converted before
     // the object is touched: one that does not convert throws TErroConversao and
     // leaves alvo as it was.
     void Aplica(TObjeto& alvo) const;
-
-    void done(int resultado) override;
-
-private slots:
-    void Button1Click();
-    void Button2Click();
 
 private:
     // The controls, as the layout places them (uFormTransformarObjetosLayout.cpp).
@@ -46,7 +37,6 @@ private:
     void CriaAbaRotacao();
     void CriaAbaEscalonamento();
 
-    bool confirmado_ = false;
     std::string tipoTransformacao_;
 
     // Widgets owned by this dialog through Qt's parent-child tree.

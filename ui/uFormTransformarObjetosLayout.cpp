@@ -16,13 +16,6 @@ namespace {
 
 constexpr int LarguraEdit = 121;
 
-QWidget& Aba(QTabWidget& pageControl, const QString& nome, const QString& legenda) {
-    auto* aba = new QWidget;  // the page control takes it over
-    aba->setObjectName(nome);
-    pageControl.addTab(aba, legenda);
-    return *aba;
-}
-
 // Three labelled edit boxes one above the other, as the translation and scaling
 // vectors have them.
 std::array<QLineEdit*, 3> Vetor(QWidget& grupo, const std::array<const char*, 3>& nomes,
@@ -57,13 +50,12 @@ void TFormTransform::CriaControles() {
 
     QPushButton& ok = CriaBotao(*this, QStringLiteral("Button1"), QStringLiteral("OK"), {88, 288, 75, 25});
     ok.setDefault(true);
-    connect(&ok, &QPushButton::clicked, this, &TFormTransform::Button1Click);
     QPushButton& cancelar = CriaBotao(*this, QStringLiteral("Button2"), QStringLiteral("Cancel"), {184, 288, 75, 25});
-    connect(&cancelar, &QPushButton::clicked, this, &TFormTransform::Button2Click);
+    ConectaBotoes(ok, cancelar);
 }
 
 void TFormTransform::CriaAbaTranslacao() {
-    abaTranslacao_ = &Aba(*pageControl_, QStringLiteral("TabSheetTranslacao"), QStringLiteral("Translação"));
+    abaTranslacao_ = &CriaPagina(*pageControl_, QStringLiteral("TabSheetTranslacao"), QStringLiteral("Translação"));
     QGroupBox& vetor = CriaGrupo(*abaTranslacao_, QStringLiteral("GroupBoxTranslacao"),
                                  QStringLiteral("Vetor de Translação"), {0, 0, 354, 185});
     const auto edits = Vetor(vetor, {"EditDx", "EditDy", "EditDz"}, {"Dx:", "Dy:", "Dz:"}, {"2", "2", "0"});
@@ -73,7 +65,7 @@ void TFormTransform::CriaAbaTranslacao() {
 }
 
 void TFormTransform::CriaAbaRotacao() {
-    abaRotacao_ = &Aba(*pageControl_, QStringLiteral("TabSheetRotacao"), QStringLiteral("Rotação"));
+    abaRotacao_ = &CriaPagina(*pageControl_, QStringLiteral("TabSheetRotacao"), QStringLiteral("Rotação"));
     radioGroupTipoRotacao_ = &CriaGrupoOpcoes(
         *abaRotacao_, QStringLiteral("RadioGroupTipoRotacao"), QStringLiteral("Rotacionar"),
         {QStringLiteral("Rotacionar sobre a Origem"), QStringLiteral("Rotacionar sobre um Ponto de Eixo"),
@@ -92,7 +84,7 @@ void TFormTransform::CriaAbaRotacao() {
 
 void TFormTransform::CriaAbaEscalonamento() {
     abaEscalonamento_ =
-        &Aba(*pageControl_, QStringLiteral("TabSheetEscalonamento"), QStringLiteral("Escalonamento"));
+        &CriaPagina(*pageControl_, QStringLiteral("TabSheetEscalonamento"), QStringLiteral("Escalonamento"));
     QGroupBox& vetor = CriaGrupo(*abaEscalonamento_, QStringLiteral("GroupBoxEscalonamento"),
                                  QStringLiteral("Vetor de Escalonamento"), {});
     auto* preenche = new QVBoxLayout(abaEscalonamento_);  // the box fills the page; owned by the page

@@ -1,0 +1,22 @@
+#include "ui/uDialogoConfirmado.h"
+
+#include <QPushButton>
+
+#include "platform/uMensagem.h"
+
+void TDialogoConfirmado::done(int resultado) {
+    confirmado_ = resultado == QDialog::Accepted;
+    QDialog::done(resultado);
+}
+
+void TDialogoConfirmado::ConectaBotoes(QPushButton& ok, QPushButton& cancela) {
+    connect(&ok, &QPushButton::clicked, this, &TDialogoConfirmado::Button1Click);
+    connect(&cancela, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TDialogoConfirmado::Button1Click() {
+    if (ValidaCampos())
+        accept();
+    else
+        MostraMensagem("Verifique os campos!");
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+
+class QPushButton;
+
+// A dialog whose outcome is confirmed only by an OK that passes its checks; every
+// other close (Cancel, Escape, the window's close button) counts as cancelling.
+class TDialogoConfirmado : public QDialog {
+    Q_OBJECT
+public:
+    // True only after the last showing ended with an accepted OK.
+    bool Confirmado() const { return confirmado_; }
+    // Tells whether the fields that OK requires are filled in.
+    virtual bool ValidaCampos() = 0;
+
+    void done(int resultado) override;
+
+protected:
+    explicit TDialogoConfirmado(QWidget* parent) : QDialog(parent) {}
+    // OK closes the dialog when the checks pass, else shows "Verifique os campos!"
+    // and leaves it open as it was; Cancel closes it.
+    void ConectaBotoes(QPushButton& ok, QPushButton& cancela);
+
+private:
+    void Button1Click();
+
+    bool confirmado_ = false;
+};
