@@ -1,5 +1,6 @@
 #include "viewing/uCena.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -22,10 +23,21 @@ void VerificaSlot(int slot, int quantidade, const char* lista) {
 
 TPonto CopiaSemNome(const TPonto& p) { return TPonto("", p.X, p.Y, p.Z); }
 
+// de + t · (ate − de). When the difference overflows (ends beyond half the largest
+// double) its halves are added twice: the result lies between the two ends, so it
+// stays finite.
+double Interpola(double de, double ate, double t) {
+    const double diferenca = ate - de;
+    if (std::isfinite(diferenca)) return de + t * diferenca;
+    const double meia = ate / 2 - de / 2;
+    return de + t * meia + t * meia;
+}
+
 // Where the segment from the end in front to the end behind meets the plane Z = d.
 TPonto Corte(const TPonto& frente, const TPonto& atras, double d) {
-    const double t = (frente.Z - d) / (frente.Z - atras.Z);
-    return TPonto("", frente.X + t * (atras.X - frente.X), frente.Y + t * (atras.Y - frente.Y), d);
+    double t = (frente.Z - d) / (frente.Z - atras.Z);
+    if (!std::isfinite(frente.Z - atras.Z)) t = (frente.Z / 2 - d / 2) / (frente.Z / 2 - atras.Z / 2);
+    return TPonto("", Interpola(frente.X, atras.X, t), Interpola(frente.Y, atras.Y, t), d);
 }
 
 // Curves, surfaces and wireframes are trimmed, projected and clipped segment by

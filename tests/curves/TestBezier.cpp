@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "../model/Proximidade.h"
 #include "curves/uBezier.h"
@@ -94,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, PesoDeBernstein,
                              return "P" + std::to_string(std::get<0>(info.param)) + "_" +
                                     std::to_string(info.index);
                          });
+
+// The weights in expanded form, 1 − 3·t + 3·t2 − t3 and so on, summed from control
+// point 1 to 4; the factored Bernstein form rounds differently (2.2299999999999986 at 0.3).
+TEST(Bezier, PesosExpandidosSomadosEmOrdem) {
+    TBezier b("b");
+    for (int x : {7, -13, 29, 3}) b.AdicionarPonto(x, 0, 0);
+    for (auto [t, x] : {std::pair{0.3, 2.2300000000000018}, std::pair{0.7, 11.550000000000004},
+                        std::pair{0.9, 8.889999999999993}})
+        EXPECT_EQ(b.Avaliar(t).X, x) << t;
+}
 
 TEST(Bezier, AdicionarPontoGuardaDoublesComONomeDaCurva) {
     TBezier b("curva");

@@ -109,6 +109,17 @@ TEST_F(Curva, AvaliarPesaCadaPontoDaGrade) {
             EXPECT_TRUE(Proximo(s.Avaliar(u, v), PontoDaSuperficie(s, u, v), 1e-12)) << u << ", " << v;
 }
 
+// Each grid column is blended over u first, then the four columns over v; blending
+// the rows over v first rounds differently (8.581530416666665 at (0.3, 0.7)).
+TEST(Superficie, MisturaPorColunasDepoisPorV) {
+    TSuperficie s("s");
+    const double x[16] = {-33, 22, 47, -42, -18, -35, 13, 47, 7, 10, 33, -2, 50, -24, -38, 12};
+    for (int k = 1; k <= 16; ++k) s.DefinirPonto(k, x[k - 1], 0, 0);
+    for (auto [u, v, esperado] : {std::tuple{0.3, 0.7, 8.581530416666666}, std::tuple{0.1, 0.6, 4.852217777777775},
+                                  std::tuple{0.25, 0.8, 10.989538194444446}, std::tuple{0.4, 0.9, 14.111957777777778}})
+        EXPECT_EQ(s.Avaliar(u, v).X, esperado) << u << ", " << v;
+}
+
 struct Contagem {
     int nu, nv, m, linhasU, linhasV, pontos;
 };

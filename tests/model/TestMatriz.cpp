@@ -136,6 +136,20 @@ TEST_F(Multiplicacao, OrdemDosFatoresImporta) {
     EXPECT_EQ(b.ObterElemento(3, 2), 32);
 }
 
+// C(i, j) gathers A(i, k) · B(k, j) for k = 1, 2, 3 in turn, each partial sum a
+// double: 1 is lost against 1e16 before −1e16 comes; summed from k = 3 down it would stay.
+TEST_F(Multiplicacao, SomaNaOrdemDeK) {
+    TMatriz a(1, 3), b(3, 1);
+    const double termos[] = {1, 1e16, -1e16};
+    for (int k = 1; k <= 3; ++k) {
+        a.DefinirElemento(1, k, termos[k - 1]);
+        b.DefinirElemento(k, 1, 1);
+    }
+    const auto c = TMatriz::Multiplicar(a, b);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->ObterElemento(1, 1), 0.0);
+}
+
 TEST_F(Multiplicacao, MatrizQuadradaPorColuna) {
     TMatriz a(4, 4), v(4, 1);
     for (int i = 1; i <= 4; ++i) {

@@ -12,14 +12,20 @@ using TesteUi::Clica;
 using TesteUi::Controle;
 using TesteUi::ExecutaComModais;
 
-// Answers the entry dialog on its "Ponto" tab, with its fields as they are unless
-// a text is given for EditX.
+// Answers the entry dialog on the given tab with its fields as they are.
+TesteUi::TResposta Confirma(const char* pagina) {
+    return [pagina](QDialog& dialogo) {
+        auto& paginas = Controle<QTabWidget>(dialogo, QStringLiteral("PageControlObjetos"));
+        paginas.setCurrentWidget(&Controle<QWidget>(paginas, QString::fromLatin1(pagina)));
+        Clica(dialogo, QStringLiteral("Button1"));
+    };
+}
+
+// Answers it on its "Ponto" tab, with a text for EditX when one is given.
 TesteUi::TResposta ConfirmaPonto(QString editX = {}) {
     return [editX](QDialog& dialogo) {
-        auto& paginas = Controle<QTabWidget>(dialogo, QStringLiteral("PageControlObjetos"));
-        paginas.setCurrentWidget(&Controle<QWidget>(paginas, QStringLiteral("TabSheetPonto")));
         if (!editX.isNull()) TesteUi::Escreve(dialogo, QStringLiteral("EditX"), editX);
-        Clica(dialogo, QStringLiteral("Button1"));
+        Confirma("TabSheetPonto")(dialogo);
     };
 }
 
@@ -57,6 +63,26 @@ TEST_F(FormMainAdicao, ButtonAndInsertKeyAddTheDescribedObject) {
         ExpectPonto(ponto, 1, 2, 0);
     }
     EXPECT_EQ(MarcadorDoPontoPadrao().pixel(2, 0), ImagemTeste::Vermelho) << "the new point is drawn";
+}
+
+// Each confirmed showing appends one object, listed as Tipo(Nome): the wireframe
+// and the surface have no kind tag.
+TEST_F(FormMainAdicao, EveryKindJoinsAsTheLastLineOfTheList) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"TabSheetPonto", "Ponto(nome)"},   {"TabSheetReta", "Reta(nome)"},     {"TabSheetPoligono", "Poligono(nome)"},
+        {"TabSheetBezier", "Bezier(nome)"}, {"TabSheetSpline", "Spline(nome)"}, {"TabSheetWireFrame", "(nome)"},
+        {"TabSheetSuperficie", "(nome)"}};
+    QStringList esperadas = LinhasDaLista();
+    for (const auto& [pagina, linha] : casos) {
+        SCOPED_TRACE(pagina);
+        MarcaSentinela();
+        const TesteUi::TModais vistos = ExecutaComModais([&] { PeloBotao(); }, {Confirma(pagina)});
+        EXPECT_TRUE(vistos.Mensagens.empty());
+        esperadas << QString::fromLatin1(linha);
+        EXPECT_EQ(LinhasDaLista(), esperadas);
+        EXPECT_TRUE(Lista().selectedItems().isEmpty());
+        EXPECT_TRUE(Redesenhou());
+    }
 }
 
 TEST_F(FormMainAdicao, CancelAddsNothingAndDoesNotRedraw) {

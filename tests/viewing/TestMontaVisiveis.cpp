@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"perspectiva vertical", true, {100, 0, 100}, {100, 0, 0}, {{{50, 0}, {100, 0}}}},
         CasoLinha{"perspectiva projetada fora", true, {1000, 0, 100}, {1000, 10, 100}, {}},
         CasoLinha{"Z indefinido num extremo", false, {10, 10, 5}, {20, 20, std::numeric_limits<double>::quiet_NaN()},
-                  {}}));
+                  {}},
+        CasoLinha{"extremos enormes", false, {1e308, 0, 1e308}, {-1e308, 0, -1e308}, {{{0, 0}, {232, 0}}}}));
 
 TEST_F(Visiveis, TrianguloDaUmaRetaSemNomePorAresta) {
     auto triangulo = std::make_unique<TPoligono>("t");

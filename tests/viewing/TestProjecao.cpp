@@ -52,7 +52,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecorteZ{"perspectiva", 50, {100, 0, 100}, {0, 0, 20}, {{{100, 0, 100}, {37.5, 0, 50}}}},
         CasoRecorteZ{"perspectiva vertical", 50, {100, 0, 100}, {100, 0, 0}, {{{100, 0, 100}, {100, 0, 50}}}},
         CasoRecorteZ{"perspectiva atras do plano", 50, {100, 0, 49}, {0, 0, 20}, {}},
-        CasoRecorteZ{"Z indefinido nunca na frente", 0, {1, 1, NaN}, {2, 2, NaN}, {}}));
+        CasoRecorteZ{"Z indefinido nunca na frente", 0, {1, 1, NaN}, {2, 2, NaN}, {}},
+        // the differences of such ends overflow, their crossing does not
+        CasoRecorteZ{"extremos enormes em X", 0, {1e308, 0, 1e308}, {-1e308, 0, -1e308},
+                     {{{1e308, 0, 1e308}, {0, 0, 0}}}},
+        CasoRecorteZ{"extremos enormes em Y", 50, {0, -1e308, 1e308}, {0, 1e308, -1e308},
+                     {{{0, -1e308, 1e308}, {0, 0, 50}}}}));
+
+// t = (F.Z − d) / (F.Z − B.Z), then F.X + t · (B.X − F.X): other orders of the same
+// crossing, such as (1 − t) · F.X + t · B.X, round differently.
+TEST(RecortaZ, CorteNaOrdemDasOperacoes) {
+    TCena cena{TWindow(-233, 233, -262, 262)};
+    const auto paralela = cena.RecortaZ(Reta3d({7, 3, 10}, {-1, 11, -3}));
+    ASSERT_TRUE(paralela);
+    EXPECT_EQ(paralela->PontoFinal.X, 0.8461538461538458);
+    EXPECT_EQ(paralela->PontoFinal.Y, 9.153846153846153);
+    cena.Distancia = 50;
+    const auto perspectiva = cena.RecortaZ(Reta3d({0.1, 0.7, 100}, {0.3, -0.9, 1}));
+    ASSERT_TRUE(perspectiva);
+    EXPECT_EQ(perspectiva->PontoFinal.X, 0.20101010101010103);
+    EXPECT_EQ(perspectiva->PontoFinal.Y, -0.10808080808080822);
+}
 
 TEST(ProjetaPonto, DivideXEYPorZSobreADistancia) {
     TCena cena{TWindow(-233, 233, -262, 262)};
@@ -65,6 +85,8 @@ TEST(ProjetaPonto, DivideXEYPorZSobreADistancia) {
     EXPECT_TRUE(PontoEm(origem, {100, 50, 100}));
     EXPECT_TRUE(PontoEm(cena.ProjetaPonto(TPonto("", 100, 50, 50)), {100, 50, 50}));
     EXPECT_TRUE(PontoEm(cena.ProjetaPonto(TPonto("", -30, 60, 150)), {-10, 20, 150}));
+    // X / (Z / d); X · d / Z would give 0.9615384615384616
+    EXPECT_EQ(cena.ProjetaPonto(TPonto("", 1, 0, 52)).X, 0.9615384615384615);
 }
 
 }  // namespace

@@ -72,4 +72,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, MapeamentoViewport,
                                            CasoViewport{-233, -262, 10, 524}, CasoViewport{100, 100, 335.85, 168.91},
                                            CasoViewport{300, 0, 531.56, 267}));
 
+// The scale is divided out first, (x − XwMin) · (456 / 466) + 10; multiplying by
+// 456 and then dividing by 466 gives 52.07725321888412 and 464.1641221374046.
+TEST(TransformaViewport, EscalaCalculadaAntesDoProduto) {
+    const TPontoViewport p = TransformaViewport(TViewport{10, 466, 10, 524}, TWindow(-233, 233, -262, 262), -190, -201);
+    EXPECT_EQ(p.X, 52.077253218884124);
+    EXPECT_EQ(p.Y, 464.16412213740455);
+}
+
 }  // namespace
