@@ -1,9 +1,9 @@
 #include "ui/uFormatacao.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 constexpr int DigitosSignificativos = 15;
@@ -19,12 +19,17 @@ struct TDecimal {
 };
 
 TDecimal Decompoe(double valor) {
+    // "d.dddddddddddddde±x", whatever the C library's locale says.
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%.*e", DigitosSignificativos - 1, std::fabs(valor));
-    // "d.dddddddddddddde±x"
+    const char* fim = std::to_chars(texto, texto + sizeof texto, std::fabs(valor), std::chars_format::scientific,
+                                    DigitosSignificativos - 1)
+                          .ptr;
+    const char* e = std::find(static_cast<const char*>(texto), fim, 'e');
     QString digitos = QString::fromLatin1(texto, 1) + QString::fromLatin1(texto + 2, DigitosSignificativos - 1);
     while (digitos.size() > 1 && digitos.endsWith(QLatin1Char('0'))) digitos.chop(1);
-    return {digitos, std::atoi(texto + DigitosSignificativos + 2)};
+    int expoente = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fim, expoente);
+    return {digitos, expoente};
 }
 
 QString Fixo(const TDecimal& d, const QString& separador) {
