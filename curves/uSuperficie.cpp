@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/uCentro.h"
+#include "model/uMatrizPontos.h"
 
 namespace {
 // The uniform cubic B-spline blending functions at s.
@@ -59,37 +60,14 @@ std::vector<std::vector<TPonto>> TSuperficie::GerarMalha(int nu, int nv, int m) 
     return malha;
 }
 
-std::optional<TPonto> TSuperficie::Centro() const {
-    double x = 0.0, y = 0.0, z = 0.0;
-    for (int k = 1; k <= NumPontosControle; ++k) {
-        x += MatrizPontos.ObterElemento(k, 1);
-        y += MatrizPontos.ObterElemento(k, 2);
-        z += MatrizPontos.ObterElemento(k, 3);
-    }
-    return TPonto("", x / NumPontosControle, y / NumPontosControle, z / NumPontosControle);
-}
-
-template <class Mudanca>
-void TSuperficie::ParaCadaPonto(Mudanca mudanca) {
-    for (int k = 1; k <= NumPontosControle; ++k) {
-        TPonto p = PontoControle(k - 1);
-        mudanca(p);
-        DefinirPonto(k, p.X, p.Y, p.Z);
-    }
-}
+std::optional<TPonto> TSuperficie::Centro() const { return MediaDasLinhas(MatrizPontos); }
 
 void TSuperficie::Rotacionar(int modo, int eixo, int angulo) {
-    TransformaEmTorno(*this, modo == ModoCentro, [&] {
-        ParaCadaPonto([&](TPonto& p) { p.Rotacionar(0, eixo, angulo); });
-    });
+    TransformaEmTorno(*this, modo == ModoCentro, [&] { RotacionaLinhas(MatrizPontos, eixo, angulo); });
 }
 
-void TSuperficie::Transladar(double dx, double dy, double dz) {
-    ParaCadaPonto([&](TPonto& p) { p.Transladar(dx, dy, dz); });
-}
+void TSuperficie::Transladar(double dx, double dy, double dz) { TransladaLinhas(MatrizPontos, dx, dy, dz); }
 
 void TSuperficie::Escalonar(bool emRelacaoOrigem, double sx, double sy, double sz) {
-    TransformaEmTorno(*this, !emRelacaoOrigem, [&] {
-        ParaCadaPonto([&](TPonto& p) { p.Escalonar(true, sx, sy, sz); });
-    });
+    TransformaEmTorno(*this, !emRelacaoOrigem, [&] { EscalonaLinhas(MatrizPontos, sx, sy, sz); });
 }

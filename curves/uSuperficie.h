@@ -30,8 +30,4 @@ public:
     std::optional<TPonto> Centro() const;
 
     static constexpr int NumPontosControle = 16;
-
-private:
-    template <class Mudanca>
-    void ParaCadaPonto(Mudanca mudanca);
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/uCentro.h"
-#include "model/uRotacao.h"
+#include "model/uMatrizPontos.h"
 
 TObjeto3d::TObjeto3d(std::string Nome, int n)
     : TObjeto(std::move(Nome), ""), MatrizVertices(n, 3), MatrizLigacoes(n, MaxLigacoes + 1) {}
@@ -33,57 +33,18 @@ TMatriz TObjeto3d::ObterLigacoes(int i) const {
     return ligacoes;
 }
 
-template <class Mudanca>
-void TObjeto3d::ParaCadaVertice(Mudanca mudanca) {
-    for (int i = 1; i <= QuantidadeVertices(); ++i) {
-        double x = MatrizVertices.ObterElemento(i, 1);
-        double y = MatrizVertices.ObterElemento(i, 2);
-        double z = MatrizVertices.ObterElemento(i, 3);
-        mudanca(x, y, z);
-        MatrizVertices.DefinirElemento(i, 1, x);
-        MatrizVertices.DefinirElemento(i, 2, y);
-        MatrizVertices.DefinirElemento(i, 3, z);
-    }
-}
+void TObjeto3d::RotacionarX(int angulo) { RotacionaLinhas(MatrizVertices, 0, angulo); }
+void TObjeto3d::RotacionarY(int angulo) { RotacionaLinhas(MatrizVertices, 1, angulo); }
+void TObjeto3d::RotacionarZ(int angulo) { RotacionaLinhas(MatrizVertices, 2, angulo); }
 
-void TObjeto3d::Girar(int eixo, int angulo) {
-    ParaCadaVertice([&](double& x, double& y, double& z) { RotacionaCoordenadas(x, y, z, eixo, angulo); });
-}
+void TObjeto3d::EscalonarOrigem(double sx, double sy, double sz) { EscalonaLinhas(MatrizVertices, sx, sy, sz); }
 
-void TObjeto3d::RotacionarX(int angulo) { Girar(0, angulo); }
-void TObjeto3d::RotacionarY(int angulo) { Girar(1, angulo); }
-void TObjeto3d::RotacionarZ(int angulo) { Girar(2, angulo); }
+void TObjeto3d::Transladar(double dx, double dy, double dz) { TransladaLinhas(MatrizVertices, dx, dy, dz); }
 
-void TObjeto3d::EscalonarOrigem(double sx, double sy, double sz) {
-    ParaCadaVertice([&](double& x, double& y, double& z) {
-        x *= sx;
-        y *= sy;
-        z *= sz;
-    });
-}
-
-void TObjeto3d::Transladar(double dx, double dy, double dz) {
-    ParaCadaVertice([&](double& x, double& y, double& z) {
-        x += dx;
-        y += dy;
-        z += dz;
-    });
-}
-
-std::optional<TPonto> TObjeto3d::Centro() const {
-    if (QuantidadeVertices() == 0) return std::nullopt;
-    double x = 0.0, y = 0.0, z = 0.0;
-    for (int i = 1; i <= QuantidadeVertices(); ++i) {
-        x += MatrizVertices.ObterElemento(i, 1);
-        y += MatrizVertices.ObterElemento(i, 2);
-        z += MatrizVertices.ObterElemento(i, 3);
-    }
-    const double n = QuantidadeVertices();
-    return TPonto("", x / n, y / n, z / n);
-}
+std::optional<TPonto> TObjeto3d::Centro() const { return MediaDasLinhas(MatrizVertices); }
 
 void TObjeto3d::Rotacionar(int modo, int eixo, int angulo) {
-    auto gira = [&] { Girar(eixo, angulo); };
+    auto gira = [&] { RotacionaLinhas(MatrizVertices, eixo, angulo); };
     TransformaEmTorno(*this, modo == ModoCentro, gira);
 }
 

@@ -42,7 +42,4 @@ public:
 
 private:
     static constexpr int MaxLigacoes = 6;
-    void Girar(int eixo, int angulo);
-    template <class Mudanca>
-    void ParaCadaVertice(Mudanca mudanca);
 };

@@ -35,8 +35,9 @@ double Interpola(double de, double ate, double t) {
 
 // Where the segment from the end in front to the end behind meets the plane Z = d.
 TPonto Corte(const TPonto& frente, const TPonto& atras, double d) {
-    double t = (frente.Z - d) / (frente.Z - atras.Z);
-    if (!std::isfinite(frente.Z - atras.Z)) t = (frente.Z / 2 - d / 2) / (frente.Z / 2 - atras.Z / 2);
+    const double profundidade = frente.Z - atras.Z;
+    const double t = std::isfinite(profundidade) ? (frente.Z - d) / profundidade
+                                                 : (frente.Z / 2 - d / 2) / (frente.Z / 2 - atras.Z / 2);
     return TPonto("", Interpola(frente.X, atras.X, t), Interpola(frente.Y, atras.Y, t), d);
 }
 
