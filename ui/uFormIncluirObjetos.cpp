@@ -19,6 +19,8 @@ namespace {
 // The tabs in order, with the kind each one records.
 enum TPagina { Ponto, Reta };
 constexpr std::array<const char*, 7> Tipos{"Ponto", "Reta", "Poligono", "Bezier", "Spline", "WireFrame", "Superficie"};
+constexpr std::array<TClasse, 7> Classes{TClasse::Ponto,  TClasse::Reta,      TClasse::Poligono,  TClasse::Bezier,
+                                         TClasse::Spline, TClasse::WireFrame, TClasse::Superficie};
 
 constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
 constexpr std::size_t PontosPorGrupo = 4;
@@ -37,6 +39,7 @@ bool Preenchido(const QLineEdit* campo) { return !campo->text().isEmpty(); }
 bool TFormIncluir::ValidaCampos() {
     const int pagina = paginas_->currentIndex();
     tipoObjeto_ = Tipos[static_cast<std::size_t>(pagina)];
+    classeObjeto_ = Classes[static_cast<std::size_t>(pagina)];
     if (!Preenchido(editNome_)) return false;
     if (pagina == Ponto) return std::all_of(editsPonto_.begin(), editsPonto_.end(), Preenchido);
     if (pagina == Reta) return std::all_of(editsReta_.begin(), editsReta_.end(), Preenchido);
@@ -67,8 +70,8 @@ QTableWidget& TFormIncluir::Grade(TGrade tipo) const { return *grades_[static_ca
 std::vector<const TSuperficie*> TFormIncluir::Superficies() const {
     std::vector<const TSuperficie*> superficies;
     for (int slot = 1; slot <= cena_.NumObjetos(); ++slot)
-        if (auto* superficie = dynamic_cast<const TSuperficie*>(&cena_.DisplayFile(slot)))
-            superficies.push_back(superficie);
+        if (const TObjeto& objeto = cena_.DisplayFile(slot); ClasseDe(objeto) == TClasse::Superficie)
+            superficies.push_back(static_cast<const TSuperficie*>(&objeto));
     return superficies;
 }
 

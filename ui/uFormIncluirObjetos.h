@@ -7,6 +7,7 @@
 
 #include "model/uObjeto3d.h"
 #include "ui/uDialogoConfirmado.h"
+#include "viewing/uClasse.h"
 
 class QComboBox;
 class QLabel;
@@ -34,6 +35,8 @@ public:
     // The kind of the active tab at the last OK: "Ponto", "Reta", "Poligono",
     // "Bezier", "Spline", "WireFrame" or "Superficie".
     const std::string& TipoObjeto() const { return tipoObjeto_; }
+    // The same kind as a class of object.
+    TClasse ClasseObjeto() const { return classeObjeto_; }
     // Vertices added with "Adiciona Ponto" since the dialog was last shown; only
     // the first NumVertices() records of Vertices() are meaningful.
     int NumVertices() const { return numVertices_; }
@@ -73,6 +76,7 @@ private:
 
     const TCena& cena_;
     std::string tipoObjeto_;
+    TClasse classeObjeto_ = TClasse::Ponto;
     int numVertices_ = 0;
     TTabelaVertices vertices_{};
 

@@ -1,6 +1,7 @@
 #include "ui/uIncluirObjeto.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
@@ -64,26 +65,29 @@ std::unique_ptr<TObjeto> Superficie(std::string nome, const TFormIncluir& dialog
 
 std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo) {
     std::string nome = dialogo.NomeObjeto().toStdString();
-    const std::string& tipo = dialogo.TipoObjeto();
-    if (tipo == "Ponto") {
-        const auto [x, y, z] = Inteiros(dialogo.CoordenadasPonto());
-        return std::make_unique<TPonto>(nome, x, y, z);
+    switch (dialogo.ClasseObjeto()) {
+        case TClasse::Ponto: {
+            const auto [x, y, z] = Inteiros(dialogo.CoordenadasPonto());
+            return std::make_unique<TPonto>(nome, x, y, z);
+        }
+        case TClasse::Reta: {
+            const auto [inicial, final] = dialogo.CoordenadasReta();
+            const auto [x1, y1, z1] = Inteiros(inicial);
+            const auto [x2, y2, z2] = Inteiros(final);
+            return std::make_unique<TReta>(nome, TPonto(nome, x1, y1, z1), TPonto(nome, x2, y2, z2));
+        }
+        case TClasse::Poligono: return ComPontos<TPoligono>(std::move(nome), dialogo, TGrade::Poligono, false);
+        case TClasse::Bezier: return ComPontos<TBezier>(std::move(nome), dialogo, TGrade::Bezier, true);
+        case TClasse::Spline: return ComPontos<TSpline>(std::move(nome), dialogo, TGrade::Spline, false);
+        case TClasse::WireFrame: {
+            auto objeto = std::make_unique<TObjeto3d>(std::move(nome), dialogo.NumVertices());
+            objeto->CarregarVertices(dialogo.Vertices());
+            return objeto;
+        }
+        case TClasse::Superficie: return Superficie(std::move(nome), dialogo);
+        case TClasse::Outra: break;  // no tab makes another kind
     }
-    if (tipo == "Reta") {
-        const auto [inicial, final] = dialogo.CoordenadasReta();
-        const auto [x1, y1, z1] = Inteiros(inicial);
-        const auto [x2, y2, z2] = Inteiros(final);
-        return std::make_unique<TReta>(nome, TPonto(nome, x1, y1, z1), TPonto(nome, x2, y2, z2));
-    }
-    if (tipo == "Poligono") return ComPontos<TPoligono>(std::move(nome), dialogo, TGrade::Poligono, false);
-    if (tipo == "Bezier") return ComPontos<TBezier>(std::move(nome), dialogo, TGrade::Bezier, true);
-    if (tipo == "Spline") return ComPontos<TSpline>(std::move(nome), dialogo, TGrade::Spline, false);
-    if (tipo == "WireFrame") {
-        auto objeto = std::make_unique<TObjeto3d>(std::move(nome), dialogo.NumVertices());
-        objeto->CarregarVertices(dialogo.Vertices());
-        return objeto;
-    }
-    return Superficie(std::move(nome), dialogo);  // the last kind, "Superficie"
+    throw std::logic_error("MontaObjeto: classe sem aba");
 }
 
 bool IncluiObjeto(TCena& cena, TFormIncluir& dialogo) {

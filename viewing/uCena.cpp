@@ -4,13 +4,9 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 
-#include "curves/uBezier.h"
-#include "curves/uSpline.h"
-#include "curves/uSuperficie.h"
-#include "model/uObjeto3d.h"
 #include "model/uPoligono.h"
+#include "viewing/uClasse.h"
 #include "viewing/uClipping.h"
 
 namespace {
@@ -39,13 +35,6 @@ TPonto Corte(const TPonto& frente, const TPonto& atras, double d) {
     const double t = std::isfinite(profundidade) ? (frente.Z - d) / profundidade
                                                  : (frente.Z / 2 - d / 2) / (frente.Z / 2 - atras.Z / 2);
     return TPonto("", Interpola(frente.X, atras.X, t), Interpola(frente.Y, atras.Y, t), d);
-}
-
-// Curves, surfaces and wireframes are trimmed, projected and clipped segment by
-// segment when they are drawn; the visible list only refers to them.
-bool PassaInteiro(const std::type_info& tipo) {
-    return tipo == typeid(TBezier) || tipo == typeid(TSpline) || tipo == typeid(TObjeto3d) ||
-           tipo == typeid(TSuperficie);
 }
 
 }  // namespace
@@ -88,15 +77,18 @@ const TObjeto& TCena::Visiveis(int i) const {
 void TCena::MontaVisiveis() {
     visiveis_.clear();  // keeps its capacity, so a steady scene does not reallocate
     for (const auto& objeto : displayFile_) {
-        const std::type_info& tipo = typeid(*objeto);
-        if (tipo == typeid(TPonto))
-            AdicionaPonto(static_cast<const TPonto&>(*objeto));
-        else if (tipo == typeid(TReta))
-            AdicionaReta(static_cast<const TReta&>(*objeto));
-        else if (tipo == typeid(TPoligono))
-            AdicionaArestas(static_cast<const TPoligono&>(*objeto));
-        else if (PassaInteiro(tipo))
-            visiveis_.emplace_back(objeto.get());
+        switch (ClasseDe(*objeto)) {
+            case TClasse::Ponto: AdicionaPonto(static_cast<const TPonto&>(*objeto)); break;
+            case TClasse::Reta: AdicionaReta(static_cast<const TReta&>(*objeto)); break;
+            case TClasse::Poligono: AdicionaArestas(static_cast<const TPoligono&>(*objeto)); break;
+            // Curves, surfaces and wireframes are trimmed, projected and clipped
+            // segment by segment when they are drawn; the visible list only refers to them.
+            case TClasse::Bezier:
+            case TClasse::Spline:
+            case TClasse::WireFrame:
+            case TClasse::Superficie: visiveis_.emplace_back(objeto.get()); break;
+            case TClasse::Outra: break;
+        }
     }
 }
 

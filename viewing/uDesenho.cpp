@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <typeinfo>
 
+#include "viewing/uClasse.h"
 #include "viewing/uClipping.h"
 
 namespace {
@@ -93,22 +93,25 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     for (int i = 1; i <= cena.NumVisiveis(); ++i) {
         const TObjeto& o = cena.Visiveis(i);
         desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
-        const std::type_info& classe = typeid(o);
-        if (classe == typeid(TPonto)) {
-            const auto& ponto = static_cast<const TPonto&>(o);
-            desenhista.CorCaneta(Cores::Vermelho);
-            desenhista.DesenhaPonto(ponto.X, ponto.Y);
-        } else if (classe == typeid(TReta)) {
-            const auto& reta = static_cast<const TReta&>(o);
-            desenhista.DesenhaReta(reta.PontoInicial, reta.PontoFinal);
-        } else if (classe == typeid(TBezier)) {
-            DesenhaBezier(cena, static_cast<const TBezier&>(o), desenhista);
-        } else if (classe == typeid(TSpline)) {
-            DesenhaSpline(cena, static_cast<const TSpline&>(o), desenhista);
-        } else if (classe == typeid(TObjeto3d)) {
-            DesenhaWireFrame(cena, static_cast<const TObjeto3d&>(o), desenhista);
-        } else if (classe == typeid(TSuperficie)) {
-            DesenhaSuperficie(cena, static_cast<const TSuperficie&>(o), desenhista);
+        switch (ClasseDe(o)) {
+            case TClasse::Ponto: {
+                const auto& ponto = static_cast<const TPonto&>(o);
+                desenhista.CorCaneta(Cores::Vermelho);
+                desenhista.DesenhaPonto(ponto.X, ponto.Y);
+                break;
+            }
+            case TClasse::Reta: {
+                const auto& reta = static_cast<const TReta&>(o);
+                desenhista.DesenhaReta(reta.PontoInicial, reta.PontoFinal);
+                break;
+            }
+            case TClasse::Bezier: DesenhaBezier(cena, static_cast<const TBezier&>(o), desenhista); break;
+            case TClasse::Spline: DesenhaSpline(cena, static_cast<const TSpline&>(o), desenhista); break;
+            case TClasse::WireFrame: DesenhaWireFrame(cena, static_cast<const TObjeto3d&>(o), desenhista); break;
+            case TClasse::Superficie: DesenhaSuperficie(cena, static_cast<const TSuperficie&>(o), desenhista); break;
+            // The visible list holds no polygon (its edges are lines) and nothing else.
+            case TClasse::Poligono:
+            case TClasse::Outra: break;
         }
     }
 }
