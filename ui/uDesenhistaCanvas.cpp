@@ -29,9 +29,9 @@ void TDesenhistaCanvas::DesenhaPonto(double x, double y) {
     if (x1 && y1 && x2 && y2) canvas_.Marcador(*x1, *y1, *x2, *y2);
 }
 
-void TDesenhistaCanvas::DesenhaReta(const TPonto& inicial, const TPonto& final) {
-    const TPontoViewport a = TransformaViewport(viewport_, window_, inicial.X, inicial.Y);
-    const TPontoViewport b = TransformaViewport(viewport_, window_, final.X, final.Y);
-    const auto x1 = Pixel(a.X), y1 = Pixel(a.Y), x2 = Pixel(b.X), y2 = Pixel(b.Y);
-    if (x1 && y1 && x2 && y2) canvas_.Segmento(*x1, *y1, *x2, *y2);
+void TDesenhistaCanvas::DesenhaReta(double x1, double y1, double x2, double y2) {
+    const TPontoViewport a = TransformaViewport(viewport_, window_, x1, y1);
+    const TPontoViewport b = TransformaViewport(viewport_, window_, x2, y2);
+    const auto xa = Pixel(a.X), ya = Pixel(a.Y), xb = Pixel(b.X), yb = Pixel(b.Y);
+    if (xa && ya && xb && yb) canvas_.Segmento(*xa, *ya, *xb, *yb);
 }

@@ -13,7 +13,7 @@ public:
 
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
-    void DesenhaReta(const TPonto& inicial, const TPonto& final) override;
+    void DesenhaReta(double x1, double y1, double x2, double y2) override;
 
 private:
     TCanvas& canvas_;

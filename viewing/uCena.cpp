@@ -56,10 +56,33 @@ void TCena::Adicionar(std::unique_ptr<TObjeto> objeto) {
     displayFile_.push_back(std::move(objeto));
 }
 
-void TCena::Excluir(int slot) {
+void TCena::Excluir(int slot) { Retirar(slot); }
+
+std::unique_ptr<TObjeto> TCena::Retirar(int slot) {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
     visiveis_.clear();  // no entry may outlive the object it refers to
+    std::unique_ptr<TObjeto> objeto = std::move(displayFile_[slot - 1]);
     displayFile_.erase(displayFile_.begin() + (slot - 1));
+    return objeto;
+}
+
+void TCena::Inserir(int slot, std::unique_ptr<TObjeto> objeto) {
+    VerificaSlot(slot, NumObjetos() + 1, "DisplayFile");
+    if (!objeto) throw std::invalid_argument("Inserir: objeto nulo");
+    displayFile_.insert(displayFile_.begin() + (slot - 1), std::move(objeto));
+}
+
+std::unique_ptr<TObjeto> TCena::Substituir(int slot, std::unique_ptr<TObjeto> objeto) {
+    VerificaSlot(slot, NumObjetos(), "DisplayFile");
+    if (!objeto) throw std::invalid_argument("Substituir: objeto nulo");
+    visiveis_.clear();
+    std::swap(displayFile_[slot - 1], objeto);
+    return objeto;
+}
+
+void TCena::Limpar() {
+    visiveis_.clear();
+    displayFile_.clear();
 }
 
 const TObjeto& TCena::Visiveis(int i) const {

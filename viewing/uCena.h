@@ -36,6 +36,14 @@ public:
     void Adicionar(std::unique_ptr<TObjeto> objeto);
     // Removes the object, closing the gap; the visible list is cleared with it.
     void Excluir(int slot);
+    // As Excluir, handing the object to the caller.
+    std::unique_ptr<TObjeto> Retirar(int slot);
+    // Puts the object at slot 1..NumObjetos() + 1, moving the later ones up.
+    void Inserir(int slot, std::unique_ptr<TObjeto> objeto);
+    // Puts the object in the slot's place and hands back the one it replaces.
+    std::unique_ptr<TObjeto> Substituir(int slot, std::unique_ptr<TObjeto> objeto);
+    // Empties the display file and the visible list.
+    void Limpar();
 
     // Rebuilds the visible list: points in front (projected in perspective mode) and
     // inside the window, lines and polygon edges trimmed, projected and clipped,

@@ -19,7 +19,9 @@ void DesenhaSegmento(const TCena& cena, const TPonto& a, const TPonto& b, TDesen
         segmento->PontoFinal = cena.ProjetaPonto(segmento->PontoFinal);
     }
     const std::optional<TReta> visivel = TClipping::ClipReta(*segmento, cena.Window());
-    if (visivel) desenhista.DesenhaReta(visivel->PontoInicial, visivel->PontoFinal);
+    if (visivel)
+        desenhista.DesenhaReta(visivel->PontoInicial.X, visivel->PontoInicial.Y, visivel->PontoFinal.X,
+                               visivel->PontoFinal.Y);
 }
 
 TPonto ColunaDoSegmento(const TMatriz& segmento, int k) {
@@ -102,7 +104,7 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
             }
             case TClasse::Reta: {
                 const auto& reta = static_cast<const TReta&>(o);
-                desenhista.DesenhaReta(reta.PontoInicial, reta.PontoFinal);
+                desenhista.DesenhaReta(reta.PontoInicial.X, reta.PontoInicial.Y, reta.PontoFinal.X, reta.PontoFinal.Y);
                 break;
             }
             case TClasse::Bezier: DesenhaBezier(cena, static_cast<const TBezier&>(o), desenhista); break;

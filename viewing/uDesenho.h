@@ -33,8 +33,8 @@ public:
     virtual void CorCaneta(TCor cor) = 0;
     // A point's marker at world (x, y).
     virtual void DesenhaPonto(double x, double y) = 0;
-    // The segment between the two points' world (X, Y).
-    virtual void DesenhaReta(const TPonto& inicial, const TPonto& final) = 0;
+    // The segment from world (x1, y1) to world (x2, y2).
+    virtual void DesenhaReta(double x1, double y1, double x2, double y2) = 0;
 };
 
 // Draws the visible list in order, each entry over the earlier ones: green for

@@ -34,7 +34,7 @@ TEST(DesenhistaCanvas, RoundsHalvesToEven) {
     // Viewport (2.5, 5.5): the box's x from 0.5 → 0 to 4.5 → 4, its y from 3.5 → 4
     // to 7.5 → 8. The line's ends at x 5.5 → 6 and 8.5 → 8, y 0.5 → 0.
     quadro.desenhista.DesenhaPonto(2.5, 2.5);
-    quadro.desenhista.DesenhaReta(TPonto("", 5.5, 7.5, 0), TPonto("", 8.5, 7.5, 0));
+    quadro.desenhista.DesenhaReta(5.5, 7.5, 8.5, 7.5);
     EXPECT_EQ(quadro.Desenho(), (std::vector<std::string>{
                                     "......rrr",
                                     ".........",
@@ -55,15 +55,15 @@ TEST(DesenhistaCanvas, DrawsNothingForCoordinatesThatAreNoPixel) {
         TQuadro quadro;
         quadro.desenhista.DesenhaPonto(valor, 4);
         quadro.desenhista.DesenhaPonto(4, valor);
-        quadro.desenhista.DesenhaReta(TPonto("", valor, 4, 0), TPonto("", 4, 4, 0));
-        quadro.desenhista.DesenhaReta(TPonto("", 4, 4, 0), TPonto("", 4, valor, 0));
+        quadro.desenhista.DesenhaReta(valor, 4, 4, 4);
+        quadro.desenhista.DesenhaReta(4, 4, 4, valor);
         EXPECT_EQ(quadro.Desenho(), TQuadro().Desenho());
     }
 }
 
 TEST(DesenhistaCanvas, DrawsUpToTheEdgesOfTheIntRange) {
     TQuadro quadro;
-    quadro.desenhista.DesenhaReta(TPonto("", -2147483648.0, 4, 0), TPonto("", 2147483647.0, 4, 0));
+    quadro.desenhista.DesenhaReta(-2147483648.0, 4, 2147483647.0, 4);
     EXPECT_EQ(quadro.Desenho()[4], "rrrrrrrrr");
 }
 

@@ -66,7 +66,51 @@ TEST_F(DisplayFile, SlotForaDaFaixaLancaOutOfRange) {
 
 TEST_F(DisplayFile, RecusaObjetoNulo) {
     EXPECT_THROW(cena.Adicionar(nullptr), std::invalid_argument);
+    AdicionaPonto("a");
+    EXPECT_THROW(cena.Inserir(1, nullptr), std::invalid_argument);
+    EXPECT_THROW(cena.Substituir(1, nullptr), std::invalid_argument);
+    EXPECT_EQ(cena.NumObjetos(), 1);
+    EXPECT_EQ(cena.DisplayFile(1).Nome, "a");
+}
+
+std::string Nomes(const TCena& cena) {
+    std::string nomes;
+    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) nomes += cena.DisplayFile(slot).Nome;
+    return nomes;
+}
+
+// Taking an object out and putting it back where it was gives the same display
+// file, the same object included; no visible entry survives a change of slots.
+TEST_F(DisplayFile, RetirarInserirESubstituirGuardamOsObjetos) {
+    for (const char* nome : {"a", "b", "c"}) AdicionaPonto(nome);
+    cena.MontaVisiveis();
+    const TObjeto* b = &cena.DisplayFile(2);
+    std::unique_ptr<TObjeto> retirado = cena.Retirar(2);
+    EXPECT_EQ(retirado.get(), b);
+    EXPECT_EQ(Nomes(cena), "ac");
+    EXPECT_EQ(cena.NumVisiveis(), 0);
+    cena.Inserir(2, std::move(retirado));
+    EXPECT_EQ(Nomes(cena), "abc");
+    EXPECT_EQ(&cena.DisplayFile(2), b);
+
+    cena.MontaVisiveis();
+    std::unique_ptr<TObjeto> antigo = cena.Substituir(3, std::make_unique<TPonto>("d", 0, 0, 0));
+    EXPECT_EQ(antigo->Nome, "c");
+    EXPECT_EQ(Nomes(cena), "abd");
+    EXPECT_EQ(cena.NumVisiveis(), 0);
+    cena.Inserir(4, std::move(antigo));
+    EXPECT_EQ(Nomes(cena), "abdc");
+
+    for (int slot : {0, 6}) EXPECT_THROW(cena.Inserir(slot, std::make_unique<TPonto>("x", 0, 0, 0)), std::out_of_range);
+    for (int slot : {0, 5}) {
+        EXPECT_THROW(cena.Retirar(slot), std::out_of_range);
+        EXPECT_THROW(cena.Substituir(slot, std::make_unique<TPonto>("x", 0, 0, 0)), std::out_of_range);
+    }
+    EXPECT_EQ(Nomes(cena), "abdc");
+    cena.MontaVisiveis();
+    cena.Limpar();
     EXPECT_EQ(cena.NumObjetos(), 0);
+    EXPECT_EQ(cena.NumVisiveis(), 0);
 }
 
 }  // namespace

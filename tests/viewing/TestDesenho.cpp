@@ -21,8 +21,8 @@ public:
 
     void CorCaneta(TCor cor) override { cor_ = cor; }
     void DesenhaPonto(double x, double y) override { Tracos.push_back({TTraco::Ponto, cor_, x, y, x, y}); }
-    void DesenhaReta(const TPonto& a, const TPonto& b) override {
-        Tracos.push_back({TTraco::Reta, cor_, a.X, a.Y, b.X, b.Y});
+    void DesenhaReta(double x1, double y1, double x2, double y2) override {
+        Tracos.push_back({TTraco::Reta, cor_, x1, y1, x2, y2});
     }
 
     int Conta(decltype(TTraco::Ponto) tipo, TCor cor) const {
