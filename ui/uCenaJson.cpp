@@ -14,6 +14,7 @@
 #include "model/uObjeto3d.h"
 #include "model/uPoligono.h"
 #include "model/uReta.h"
+#include "ui/uLigacao.h"
 #include "ui/uNumeroJson.h"
 #include "viewing/uClasse.h"
 
@@ -50,10 +51,8 @@ std::optional<TClasse> ClasseDoNome(const QString& nome) {
 // The column (1 to 6) of the first link that the drawing reads (those before the
 // first 0) and that names no vertex; 0 when every one names a vertex.
 int LigacaoSemVertice(const TLigacoes& ligacoes, int numVertices) {
-    for (int j = 1; j <= MaxLigacoes && ligacoes[j - 1] != 0.0; ++j) {
-        const double vertice = std::trunc(ligacoes[j - 1]);
-        if (!(vertice >= 1 && vertice <= numVertices)) return j;
-    }
+    for (int j = 1; j <= MaxLigacoes && ligacoes[j - 1] != 0.0; ++j)
+        if (!VerticeDaLigacao(ligacoes[j - 1], numVertices)) return j;
     return 0;
 }
 
