@@ -59,7 +59,7 @@ QString MotivoDoErro(const QByteArray& texto, const QJsonParseError& erro) {
 
 TConteudoCena LeCena(const QString& caminho) {
     const QByteArray texto = LeArquivo(caminho);
-    if (texto.trimmed().isEmpty()) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
+    if (EmBranco(texto)) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
     QJsonParseError erro{};
     const QJsonDocument documento = QJsonDocument::fromJson(texto, &erro);
     if (erro.error != QJsonParseError::NoError) RecusaLeitura(caminho, MotivoDoErro(texto, erro));
@@ -74,7 +74,7 @@ TConteudoCena LeCena(const QString& caminho) {
 void GravaCena(const QString& caminho, const TCena& cena) {
     QByteArray texto;
     try {
-        texto = QJsonDocument(DocumentoDaCena(cena)).toJson(QJsonDocument::Indented);
+        texto = QJsonDocument(DocumentoDaCena(cena)).toJson(QJsonDocument::Compact);
     } catch (const TFalhaConteudo& falha) {
         RecusaGravacao(caminho, QString::fromStdString(falha.what()));
     }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cctype>
 
 #include "ui/uErroArquivo.h"
 
@@ -34,6 +36,10 @@ QString MotivoCriacao(const QString& caminho) {
 }
 
 }  // namespace
+
+bool EmBranco(const QByteArray& conteudo) {
+    return std::all_of(conteudo.begin(), conteudo.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
 
 void RecusaLeitura(const QString& caminho, const QString& motivo) {
     throw TErroArquivo(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(Nome(caminho), motivo).toStdString());

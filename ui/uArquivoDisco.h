@@ -11,6 +11,9 @@ QByteArray LeArquivo(const QString& caminho);
 // so a failure leaves any earlier file as it was.
 void GravaArquivo(const QString& caminho, const QByteArray& conteudo);
 
+// Whether a file holds nothing but white space.
+bool EmBranco(const QByteArray& conteudo);
+
 // The messages for a file that was read but whose content is refused, and for a
 // file that cannot be written for what it would hold.
 [[noreturn]] void RecusaLeitura(const QString& caminho, const QString& motivo);

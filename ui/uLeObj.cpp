@@ -2,34 +2,20 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <numeric>
-#include <unordered_set>
+#include <tiny_obj_loader.h>
 
 #include "model/UPonto.h"
 #include "ui/uArquivoDisco.h"
 #include "ui/uArquivoObj.h"
+#include "ui/uConjuntoChaves.h"
 #include "ui/uDivisaoWireFrame.h"
-#include <tiny_obj_loader.h>
+#include "ui/uTextoObj.h"
 
 namespace {
-
-// tinyobjloader 2.0rc10 keeps a group only for its faces: when the next "g" starts,
-// the group's lines and points are dropped. "o" keeps all three and splits the
-// model in the same places, so every group statement is read as an object one.
-void GruposComoObjetos(std::string& texto) {
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        const std::size_t comando = texto.find_first_not_of(" \t", inicio);
-        if (comando == std::string::npos) break;
-        if (texto[comando] == 'g' && comando + 1 < texto.size() && (texto[comando + 1] == ' ' || texto[comando + 1] == '\t'))
-            texto[comando] = 'o';
-        const std::size_t fim = texto.find_first_of("\r\n", comando);
-        if (fim == std::string::npos) break;
-        inicio = fim + 1;
-    }
-}
 
 // A name as the file writes it: UTF-8, or else Latin-1, as older tools write.
 std::string NomeDoArquivo(const std::string& bruto) {
@@ -48,18 +34,18 @@ std::string Numerado(const std::string& nome, std::size_t k, std::size_t total) 
 struct TGrupo {
     std::string Nome;
     std::vector<TAresta> Arestas;
-    std::unordered_set<std::uint64_t> ArestasVistas;
+    TConjuntoChaves ArestasVistas;
     std::vector<int> Pontos;
-    std::unordered_set<int> PontosVistos;
+    TConjuntoChaves PontosVistos;
 
     void AdicionaAresta(int a, int b) {
         if (a == b) return;  // a segment of no length
         const auto [menor, maior] = std::minmax(a, b);
-        if (ArestasVistas.insert(std::uint64_t(std::uint32_t(menor)) << 32 | std::uint32_t(maior)).second)
+        if (ArestasVistas.Insere(std::uint64_t(std::uint32_t(menor)) << 32 | std::uint32_t(maior)))
             Arestas.push_back({a, b});
     }
     void AdicionaPonto(int v) {
-        if (PontosVistos.insert(v).second) Pontos.push_back(v);
+        if (PontosVistos.Insere(std::uint64_t(v))) Pontos.push_back(v);
     }
 };
 
@@ -191,10 +177,9 @@ QString MotivoDoLeitor(const std::string& erro) {
 
 std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho) {
     const QByteArray bytes = LeArquivo(caminho);
-    if (bytes.trimmed().isEmpty()) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
+    if (EmBranco(bytes)) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
     if (bytes.contains('\0')) RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não é um arquivo de texto"));
-    std::string texto = bytes.toStdString();
-    GruposComoObjetos(texto);
+    const std::string texto = TextoParaOLeitor(bytes);
 
     tinyobj::ObjReaderConfig configuracao;
     configuracao.triangulate = false;  // a face's edges are its outline

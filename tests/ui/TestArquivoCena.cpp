@@ -152,8 +152,7 @@ TEST(ArquivoCena, OpensWithTheFormatAndVersionAtItsTopAndKeepsTheSignOfZero) {
     const QString caminho = pasta.filePath(QStringLiteral("cena.qtz"));
     GravaCena(caminho, cena);
     const QByteArray texto = Conteudo(caminho);
-    EXPECT_THAT(texto.toStdString(), StartsWith("{\n    \"arquivo\": {\n        \"formato\": \"QTZ8270-cena\",\n"
-                                                "        \"versao\": 1\n    },"));
+    EXPECT_THAT(texto.toStdString(), StartsWith(R"({"arquivo":{"formato":"QTZ8270-cena","versao":1},)"));
     const QJsonArray ponto = QJsonDocument::fromJson(texto)["objetos"][0]["ponto"].toArray();
     EXPECT_EQ(ponto, (QJsonArray{QStringLiteral("-0"), 0, 7}));
 }
