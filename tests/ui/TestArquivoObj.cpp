@@ -250,8 +250,10 @@ const TCasoRuim CasosRuins[] = {
     {"LineBeyondTheVertices", "v 0 0 0\nv 1 0 0\ng Cerca\nl 1 2\nl 2 4\n",
      "o grupo \"Cerca\" usa o vértice 4, mas o arquivo só tem 2 vértices."},
     {"PointBeyondTheVertices", "v 0 0 0\no Marco\np 2\n", "o grupo \"Marco\" usa o vértice 2"},
-    {"VertexZero", "v 0 0 0\nv 1 0 0\np 0\n",
-     "na linha 3, um elemento \"p\" nomeia o vértice 0 ou algo que não é um número de vértice."},
+    // Comments, normals and texture coordinates before the fault keep its line.
+    {"VertexZero", "# modelo\nv 0 0 0\nvn 0 0 1\nvt 0 1\nv 1 0 0\np 0\n",
+     "na linha 6, um elemento \"p\" nomeia o vértice 0 ou algo que não é um número de vértice."},
+    {"VertexZeroAfterLoneCarriageReturns", "v 0 0 0\rv 1 0 0\r\rf 1/1 2/1 0/1\r", "na linha 4, um elemento \"f\""},
     {"VertexThatIsNoNumber", "v 0 0 0\nv 1 0 0\nv 0 1 0\n\nf 1 x 3\n", "na linha 5, um elemento \"f\""},
     {"RelativeBeforeTheFirst", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -5\n",
      "o modelo usa um índice relativo que aponta antes do primeiro vértice."},
