@@ -157,6 +157,24 @@ TEST(ArquivoCena, OpensWithTheFormatAndVersionAtItsTopAndKeepsTheSignOfZero) {
     EXPECT_EQ(ponto, (QJsonArray{QStringLiteral("-0"), 0, 7}));
 }
 
+TEST(ArquivoCena, TheUsersPageShowsItsExampleFileWhichOpens) {
+    const QString pasta = QStringLiteral(QTZ8270_DOCS);
+    const QByteArray exemplo = Conteudo(pasta + QStringLiteral("/exemplo.qtz"));
+    const QByteArray pagina = Conteudo(pasta + QStringLiteral("/formato-qtz.md"));
+    const qsizetype inicio = pagina.indexOf("```json\n") + 8;
+    EXPECT_EQ(pagina.mid(inicio, pagina.indexOf("```", inicio) - inicio), exemplo);
+    const TConteudoCena conteudo = LeCena(pasta + QStringLiteral("/exemplo.qtz"));
+    std::vector<std::string> nomes;
+    for (const auto& objeto : conteudo.Objetos) nomes.push_back(objeto->Nome);
+    EXPECT_THAT(nomes, ::testing::ElementsAre("Eixo X", "Eixo Y", "Marco", "Diagonal", "Casa", "Arco", "Onda",
+                                              "Pirâmide", "Telhado"));
+    ASSERT_EQ(conteudo.Objetos.size(), 9u);
+    EXPECT_EQ(CenaExata::Objeto(*conteudo.Objetos[7]),
+              CenaExata::Objeto(*CenasTeste::WireFrame(
+                  "Pirâmide", {{150, 100, 0}, {210, 100, 0}, {180, 150, 0}, {180, 117, 60}},
+                  {{2, 3, 4, 0, 0, 0}, {3, 4, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}})));
+}
+
 // ---- Files that cannot be opened ----
 
 // A scene of every kind as its file has it; objetos[0] is the point, [1] the line,
