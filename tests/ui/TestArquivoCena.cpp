@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "tests/ui/uArquivosTeste.h"
 #include "tests/ui/uCenaExata.h"
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uFormMainTeste.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+using ArquivosTeste::Conteudo;
+using ArquivosTeste::Erro;
+using ArquivosTeste::Escreve;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -33,28 +37,6 @@ QImage Desenho(TCena& cena) {
     QImage imagem(ViewPort::Largura, ViewPort::Altura, QImage::Format_RGB32);
     Redesenha(cena, Viewport, imagem);
     return imagem;
-}
-
-QByteArray Conteudo(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("(não há arquivo)");
-}
-
-void Escreve(const QString& caminho, const QByteArray& conteudo) {
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    ASSERT_EQ(arquivo.write(conteudo), conteudo.size());
-}
-
-// The message of the file error that acao throws; a failure when it throws none.
-std::string Erro(const std::function<void()>& acao) {
-    try {
-        acao();
-    } catch (const TErroArquivo& erro) {
-        return erro.what();
-    }
-    ADD_FAILURE() << "no TErroArquivo";
-    return {};
 }
 
 // ---- Round trips ----

@@ -11,6 +11,7 @@
 #include <set>
 #include <tiny_obj_loader.h>
 
+#include "tests/ui/uArquivosTeste.h"
 #include "tests/ui/uCenaExata.h"
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uModeloToro.h"
@@ -21,6 +22,9 @@
 
 namespace {
 
+using ArquivosTeste::Conteudo;
+using ArquivosTeste::Erro;
+using ArquivosTeste::Escreve;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -28,27 +32,6 @@ using TXyz = std::array<double, 3>;
 using TSegmento = std::pair<TXyz, TXyz>;
 
 const QString Dados = QStringLiteral(QTZ8270_DADOS_TESTE);
-
-void Escreve(const QString& caminho, const QByteArray& conteudo) {
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    ASSERT_EQ(arquivo.write(conteudo), conteudo.size());
-}
-
-QByteArray Conteudo(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
-std::string Erro(const std::function<void()>& acao) {
-    try {
-        acao();
-    } catch (const TErroArquivo& erro) {
-        return erro.what();
-    }
-    ADD_FAILURE() << "no TErroArquivo";
-    return {};
-}
 
 TXyz Xyz(const TPonto& p) { return {p.X, p.Y, p.Z}; }
 

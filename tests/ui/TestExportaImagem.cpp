@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "tests/ui/uArquivosTeste.h"
 #include "tests/ui/uCenaExata.h"
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uFormMainTeste.h"
@@ -20,20 +21,11 @@
 
 namespace {
 
+using ArquivosTeste::Erro;
 using ::testing::HasSubstr;
 
 // The main window's frame within its picture.
 const TViewport Limites{10, ViewPort::Largura - 10, 10, ViewPort::Altura - 10};
-
-std::string Erro(const std::function<void()>& acao) {
-    try {
-        acao();
-    } catch (const TErroArquivo& erro) {
-        return erro.what();
-    }
-    ADD_FAILURE() << "no TErroArquivo";
-    return {};
-}
 
 // The main window with an object of every kind and the axes, as the user sees it.
 class ExportaImagemTeste : public FormMainTeste {
