@@ -61,6 +61,10 @@ const std::vector<QString> Reais = {QStringLiteral("0"),     QStringLiteral("-1"
 
 class ComandosAleatorios : public FormMainTeste {
 protected:
+    // The display file stays about the size the program was made for: past this
+    // many objects, adds give way to deletes, so long runs keep their pace.
+    static constexpr int MaisObjetos = 40;
+
     ComandosAleatorios()
         : semente_(Variavel("QTZ8270_SOAK_SEMENTE", 8270)),
           comandos_(static_cast<int>(Variavel("QTZ8270_SOAK_COMANDOS", 3000))),
@@ -263,7 +267,7 @@ protected:
         } else if (sorteado <= 47) {
             const int item = sorteio_.Inteiro(0, 1);
             EscolheItem(DoMenu<QGroupBox>(QStringLiteral("RadioGroup1")), item);
-        } else if (sorteado <= 54) {
+        } else if (sorteado <= 54 || (sorteado <= 80 && Cena().NumObjetos() >= MaisObjetos)) {
             registro_ << "Delete";
             Seleciona();
             QTest::keyClick(&Lista(), Qt::Key_Delete);

@@ -114,6 +114,17 @@ TEST(ClipReta, ExtremosEnormesQueCruzamAWindowDaoUmaRetaDentro) {
     for (const TPonto& p : {recortada->PontoInicial, recortada->PontoFinal}) EXPECT_TRUE(TClipping::ClipPonto(p, window));
 }
 
+// A window reaching past half the largest double: the distance from the line's left
+// end to the right border overflows, and times the slope 0 it gives no crossing, so
+// the horizontal line through the window is lost. Disabled until the crossings are
+// computed without that overflow.
+TEST(ClipReta, DISABLED_HorizontalAteUmaBordaEnormeDaUmaRetaDentro) {
+    const TWindow window(-225, 1.6e308, 4.5e307, 1.6e308);
+    const auto recortada = TClipping::ClipReta(Reta({-1.7e308, 6e307}, {6e307, 6e307}), window);
+    ASSERT_TRUE(recortada);
+    EXPECT_TRUE(ExtremosSao(*recortada, {-224, 6e307}, {6e307, 6e307}));
+}
+
 TEST(ClipReta, RecortadaLevaONomeDaRetaEOZDeCadaExtremoComPontosSemNome) {
     const TWindow window(Padrao.XwMin, Padrao.XwMax, Padrao.YwMin, Padrao.YwMax);
     const TReta linha("Eixo X", TPonto("a", 450, 150, 7), TPonto("b", -50, 100, 3));
