@@ -13,6 +13,9 @@ public:
     // A row or column outside the matrix throws std::out_of_range.
     double ObterElemento(int i, int j) const;
     void DefinirElemento(int i, int j, double valor);
+    // The Colunas() elements of row i, in order, for loops that read whole rows; the
+    // row is checked once. Valid until the matrix is next assigned.
+    const double* Linha(int i) const;
 
     // A · B; when A's columns differ from B's rows, tells the user and gives no matrix.
     static std::optional<TMatriz> Multiplicar(const TMatriz& A, const TMatriz& B);
