@@ -19,10 +19,8 @@ std::size_t TMatriz::Posicao(int i, int j) const {
            static_cast<std::size_t>(j - 1);
 }
 
-const double* TMatriz::Linha(int i) const {
-    if (i < 1 || i > linhas_)
-        throw std::out_of_range("TMatriz: linha " + std::to_string(i) + " fora de 1.." + std::to_string(linhas_));
-    return elementos_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_);
+void TMatriz::LinhaForaDaMatriz(int i) const {
+    throw std::out_of_range("TMatriz: linha " + std::to_string(i) + " fora de 1.." + std::to_string(linhas_));
 }
 
 double TMatriz::ObterElemento(int i, int j) const { return elementos_[Posicao(i, j)]; }

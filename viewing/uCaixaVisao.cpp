@@ -28,21 +28,24 @@ void TCaixaVisao::Inclui(const TXYZ& p) {
         return;
     }
     Estende(z_, p.Z);
-    naFrente_ = naFrente_ && pipeline_.NaFrente(p);
-    // In perspective mode the box is of what is drawn: the projected points. When a
-    // point is not in front the box is not used for the borders.
-    const TXYZ visto = pipeline_.Perspectiva() && naFrente_ ? pipeline_.Projeta(p) : p;
+    TXYZ visto = p;
+    if (pipeline_.Perspectiva()) {
+        // The box is of what is drawn: the projected points. When a point is not in
+        // front the box is not used for the borders.
+        naFrente_ = naFrente_ && pipeline_.NaFrente(p);
+        if (naFrente_) visto = pipeline_.Projeta(p);
+    }
     Estende(x_, visto.X);
     Estende(y_, visto.Y);
-    magnitude_ = std::max({magnitude_, std::abs(p.X), std::abs(p.Y), std::abs(p.Z), std::abs(visto.X),
-                           std::abs(visto.Y)});
 }
 
 bool TCaixaVisao::Invisivel() const {
     if (!finita_ || z_.Min > z_.Max) return false;
     const TRetanguloWindow& w = pipeline_.Limites();
-    const double magnitude = std::max({magnitude_, std::abs(pipeline_.Distancia()), std::abs(w.XMin),
-                                       std::abs(w.XMax), std::abs(w.YMin), std::abs(w.YMax)});
+    const double magnitude =
+        std::max({1.0, std::abs(pipeline_.Distancia()), std::abs(w.XMin), std::abs(w.XMax), std::abs(w.YMin),
+                  std::abs(w.YMax), std::abs(x_.Min), std::abs(x_.Max), std::abs(y_.Min), std::abs(y_.Max),
+                  std::abs(z_.Min), std::abs(z_.Max)});
     const double margem = MargemRelativa * magnitude;
     if (z_.Max < pipeline_.Distancia() - margem) return true;
     if (pipeline_.Perspectiva() && !naFrente_) return false;

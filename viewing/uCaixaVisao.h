@@ -26,6 +26,5 @@ private:
     const TPipeline& pipeline_;
     TFaixa x_, y_, z_;
     bool finita_ = true;      // every coordinate finite
-    bool naFrente_ = true;    // every point in front
-    double magnitude_ = 1.0;  // the largest magnitude seen, for the margin
+    bool naFrente_ = true;  // every point in front
 };

@@ -36,12 +36,14 @@ TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window)
 
 bool TPipeline::NaFrente(const TXYZ& p) const {
     if (perspectiva_ && !std::isfinite(p.Z)) return false;
+    if (p.Z >= distancia_) return true;  // the common case needs no tolerance
     const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(p)});
     return p.Z >= distancia_ - epsilon;  // false for a Z that is not a number
 }
 
 bool TPipeline::RecortaZ(TXYZ& a, TXYZ& b) const {
     if (perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z))) return false;
+    if (a.Z >= distancia_ && b.Z >= distancia_) return true;  // wholly in front, whatever the tolerance
     const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(a),
                                                           MaiorMagnitude(b)});
     const double limite = distancia_ - epsilon;
