@@ -146,13 +146,13 @@ void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
     const std::ptrdiff_t passoV = (xMaior ? pixelsPorLinha : 1) * reta.passoV;
     const long long incremento = 2 * reta.adv;
     const QRgb cor = caneta_;
+    // The step along v is taken without a branch: for most slopes it comes at no
+    // predictable rhythm, and a mispredicted branch costs more than the pixel.
     for (long long u = de; u <= ate; ++u) {
         *pixel = cor;
-        pixel += passoU;
         resto += incremento;
-        if (resto >= denominador) {
-            resto -= denominador;
-            pixel += passoV;
-        }
+        const bool sobe = resto >= denominador;
+        resto -= sobe ? denominador : 0;
+        pixel += passoU + (sobe ? passoV : 0);
     }
 }

@@ -87,16 +87,23 @@ const TObjeto& TCena::Visiveis(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
     return std::visit(
         [](const auto& entrada) -> const TObjeto& {
-            if constexpr (std::is_pointer_v<std::decay_t<decltype(entrada)>>)
-                return *entrada;
+            if constexpr (std::is_same_v<std::decay_t<decltype(entrada)>, TReferencia>)
+                return *entrada.Objeto;
             else
                 return entrada;
         },
         visiveis_[static_cast<std::size_t>(i - 1)]);
 }
 
+TClasse TCena::ClasseVisivel(int i) const {
+    VerificaSlot(i, NumVisiveis(), "Visiveis");
+    const TVisivel& entrada = visiveis_[static_cast<std::size_t>(i - 1)];
+    if (const auto* referencia = std::get_if<TReferencia>(&entrada)) return referencia->Classe;
+    return std::holds_alternative<TPonto>(entrada) ? TClasse::Ponto : TClasse::Reta;
+}
+
 TCena::TVisivel& TCena::ProximoVisivel() {
-    if (static_cast<std::size_t>(numVisiveis_) == visiveis_.size()) visiveis_.emplace_back(nullptr);
+    if (static_cast<std::size_t>(numVisiveis_) == visiveis_.size()) visiveis_.emplace_back(TReferencia{nullptr, TClasse::Outra});
     return visiveis_[static_cast<std::size_t>(numVisiveis_++)];
 }
 
@@ -118,7 +125,7 @@ void TCena::MontaVisiveis() {
             case TClasse::Bezier:
             case TClasse::Spline:
             case TClasse::WireFrame:
-            case TClasse::Superficie: ProximoVisivel() = &objeto; break;
+            case TClasse::Superficie: ProximoVisivel() = TReferencia{&objeto, entrada.Classe}; break;
             case TClasse::Outra: break;
         }
     }
@@ -128,7 +135,7 @@ void TCena::AdicionaPonto(const TPipeline& pipeline, const TPonto& ponto) {
     TXYZ visto = Coordenadas(ponto);
     if (!pipeline.Ponto(visto)) return;
     if (!Perspectiva) {
-        ProximoVisivel() = &ponto;
+        ProximoVisivel() = TReferencia{&ponto, TClasse::Ponto};
         return;
     }
     TVisivel& slot = ProximoVisivel();

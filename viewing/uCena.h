@@ -56,6 +56,8 @@ public:
     int NumVisiveis() const { return numVisiveis_; }
     // A slot outside 1..NumVisiveis() throws std::out_of_range.
     const TObjeto& Visiveis(int i) const;
+    // The entry's class, known without asking the object.
+    TClasse ClasseVisivel(int i) const;
 
     // The part of the line in front (see TPipeline), the end in front first; none
     // when nothing of it is in front.
@@ -68,7 +70,11 @@ public:
 
 private:
     // An entry of the visible list: made by the rebuild, or a display-file object.
-    using TVisivel = std::variant<TPonto, TReta, const TObjeto*>;
+    struct TReferencia {
+        const TObjeto* Objeto;
+        TClasse Classe;
+    };
+    using TVisivel = std::variant<TPonto, TReta, TReferencia>;
     struct TEntrada {
         std::unique_ptr<TObjeto> Objeto;
         TClasse Classe;

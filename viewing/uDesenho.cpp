@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "viewing/uCaixaVisao.h"
-#include "viewing/uClasse.h"
 
 namespace {
 
@@ -157,7 +156,7 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     for (int i = 1; i <= cena.NumVisiveis(); ++i) {
         const TObjeto& o = cena.Visiveis(i);
         desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
-        switch (ClasseDe(o)) {
+        switch (cena.ClasseVisivel(i)) {
             case TClasse::Ponto: {
                 const auto& ponto = static_cast<const TPonto&>(o);
                 desenhista.CorCaneta(Cores::Vermelho);
