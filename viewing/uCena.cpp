@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "model/uPoligono.h"
+#include "viewing/uCaixaVisao.h"
 
 namespace {
 
@@ -167,6 +168,11 @@ void TCena::AdicionaReta(const TPipeline& pipeline, const std::string& nome, TXY
 void TCena::AdicionaArestas(const TPipeline& pipeline, const TPoligono& poligono) {
     static const std::string SemNome;
     const int n = poligono.NumPontos();
+    // Every edge lies within the hull of the vertices: when nothing there is seen,
+    // no edge would enter the list.
+    TCaixaVisao caixa(pipeline);
+    for (int j = 1; j <= n; ++j) caixa.Inclui(Coordenadas(poligono.ObterPonto(j)));
+    if (caixa.Invisivel()) return;
     for (int j = 1; j <= n; ++j)
         AdicionaReta(pipeline, SemNome, Coordenadas(poligono.ObterPonto(j)), Coordenadas(poligono.ObterPonto(j % n + 1)));
 }
