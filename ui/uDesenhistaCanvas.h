@@ -4,7 +4,8 @@
 #include "viewing/uViewport.h"
 
 // Draws world coordinates onto a canvas through the world-to-viewport mapping of
-// the window as it is when the painter is made. Viewport coordinates go to the
+// the window as it is when the painter is made (the one window whose bounds every
+// TWindow shares; the painter keeps its mapping, not the window). Viewport coordinates go to the
 // nearest pixel, halves to even; a point or segment with a coordinate that is not
 // finite or does not fit an int is not drawn.
 class TDesenhistaCanvas : public TDesenhista {

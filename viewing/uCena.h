@@ -27,7 +27,8 @@ public:
     bool Perspectiva = false;
     double Distancia = 0.0;
 
-    // The scene's handle on the one world window: every TWindow shares its bounds.
+    // The scene's handle on the one world window. Every TWindow shares its bounds, so
+    // this is the program's window, whichever instance made it.
     TWindow& Window() { return window_; }
     const TWindow& Window() const { return window_; }
 
