@@ -204,15 +204,18 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoImagem{"ParalelaLongissimo", 9, 25, false, -200, 0xac1120a32ba3e7e4},
         TCasoImagem{"ParalelaCheia", 10, 28, false, 1, 0xb67e421b09b507e3},
         TCasoImagem{"Perspectiva", 11, 25, true, 0, 0xe8803ae3006b4b24},
-        TCasoImagem{"PerspectivaOutraCena", 12, 28, true, 0, 0x54faef796ed73576},
+        // Recorded, like the rest, before the pipeline's rewrite, but with the one
+        // fault of the old drawing mended: in perspective it read a long name from
+        // freed memory, so its lines named "Eixo …" came out in any colour.
+        TCasoImagem{"PerspectivaOutraCena", 12, 28, true, 0, 0x5c7a32f1c475c976},
         TCasoImagem{"PerspectivaPoucos", 13, 7, true, 0, 0xeb9fa10915cc84e1},
         TCasoImagem{"PerspectivaZoomMais", 14, 25, true, 6, 0x62584b46b621f048},
         TCasoImagem{"PerspectivaNoLimite", 15, 25, true, 10, 0xefe1f0bbba9bc825},
         TCasoImagem{"PerspectivaAlemDoLimite", 16, 25, true, 11, 0xe7ea29221a379b33},
         TCasoImagem{"PerspectivaZoomMenos", 17, 25, true, -4, 0xfeb2af96f554ebcc},
-        TCasoImagem{"PerspectivaMuitoLonge", 18, 28, true, -30, 0x4b636598fdb67020},
-        TCasoImagem{"PerspectivaLongissimo", 19, 25, true, -200, 0xd322d35c6b2ba1d9},
-        TCasoImagem{"PerspectivaCheia", 20, 28, true, 2, 0x85dab71cdc092e87}),
+        TCasoImagem{"PerspectivaMuitoLonge", 18, 28, true, -30, 0x8da265853abb1da0},
+        TCasoImagem{"PerspectivaLongissimo", 19, 25, true, -200, 0x13beab4940056559},
+        TCasoImagem{"PerspectivaCheia", 20, 28, true, 2, 0x55fddab978fd5887}),
     [](const auto& info) { return std::string(info.param.Caso); });
 
 }  // namespace
