@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 #include "tests/ui/TestIncluirApoio.h"
 #include "tests/ui/uFormMainTeste.h"
 #include "tests/ui/uRetratoCena.h"
@@ -68,10 +68,7 @@ protected:
     ComandosAleatorios()
         : semente_(Variavel("QTZ8270_SOAK_SEMENTE", 8270)),
           comandos_(static_cast<int>(Variavel("QTZ8270_SOAK_COMANDOS", 3000))),
-          sorteio_(semente_) {
-        DefineMostraMensagem([this](const std::string& texto) { mensagens_.push_back(texto); });
-    }
-    ~ComandosAleatorios() override { DefineMostraMensagem(nullptr); }
+          sorteio_(semente_) {}
 
     // Some texts are typed wrong on purpose.
     QString Inteiro() { return sorteio_.Chance(8) ? sorteio_.Um(InteirosInvalidos) : sorteio_.Um(Inteiros); }
@@ -326,7 +323,7 @@ protected:
     const std::uint64_t semente_;
     const int comandos_;
     TSorteio sorteio_;
-    std::vector<std::string> mensagens_;
+    TMensagensCapturadas mensagens_;  // after the main window, which installs its box
     std::ostringstream registro_;
     std::vector<std::string> historico_;
     const char* zoom_ = nullptr;

@@ -12,7 +12,7 @@
 #include "curves/uSuperficie.h"
 #include "model/uObjeto3d.h"
 #include "model/uPoligono.h"
-#include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 #include "tests/ui/uFormMainTeste.h"
 #include "tests/ui/uSorteio.h"
 #include "viewing/uNavegacao.h"
@@ -159,10 +159,7 @@ void PrintTo(const TCasoImagem& caso, std::ostream* saida) { *saida << caso.Caso
 
 class RegressaoImagem : public FormMainTeste, public ::testing::WithParamInterface<TCasoImagem> {
 protected:
-    RegressaoImagem() { DefineMostraMensagem([this](const std::string& texto) { mensagens_.push_back(texto); }); }
-    ~RegressaoImagem() override { DefineMostraMensagem(nullptr); }
-
-    std::vector<std::string> mensagens_;
+    TMensagensCapturadas mensagens_;  // after the main window, which installs its box
 };
 
 TEST_P(RegressaoImagem, DesenhaComoAntes) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Geometria.h"
-#include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 #include "viewing/uNavegacao.h"
 
 namespace {
@@ -20,9 +20,7 @@ protected:
     void SetUp() override {
         cena.Adicionar(std::make_unique<TReta>(Reta3d({-200, 0, 0}, {200, 0, 0}, "Eixo X")));
         cena.Adicionar(std::make_unique<TReta>(Reta3d({0, -200, 0}, {0, 200, 0}, "Eixo Y")));
-        DefineMostraMensagem([this](const std::string& texto) { mensagens.push_back(texto); });
     }
-    void TearDown() override { DefineMostraMensagem({}); }
 
     const TReta& Eixo(int slot) { return dynamic_cast<const TReta&>(cena.DisplayFile(slot)); }
 
@@ -36,7 +34,7 @@ protected:
     }
 
     TCena cena{TWindow(-233, 233, -262, 262)};
-    std::vector<std::string> mensagens;
+    TMensagensCapturadas mensagens;
 };
 
 struct CasoMovimento {
