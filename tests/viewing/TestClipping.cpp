@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "viewing/uClipping.h"
 
 namespace {
