@@ -116,9 +116,9 @@ TEST(ClipReta, ExtremosEnormesQueCruzamAWindowDaoUmaRetaDentro) {
 
 // A window reaching past half the largest double: the distance from the line's left
 // end to the right border overflows, and times the slope 0 it gives no crossing, so
-// the horizontal line through the window is lost. Disabled until the crossings are
-// computed without that overflow.
-TEST(ClipReta, DISABLED_HorizontalAteUmaBordaEnormeDaUmaRetaDentro) {
+// the horizontal line through the window would be lost; the crossings are worked
+// out without that overflow.
+TEST(ClipReta, HorizontalAteUmaBordaEnormeDaUmaRetaDentro) {
     const TWindow window(-225, 1.6e308, 4.5e307, 1.6e308);
     const auto recortada = TClipping::ClipReta(Reta({-1.7e308, 6e307}, {6e307, 6e307}), window);
     ASSERT_TRUE(recortada);

@@ -140,9 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"extremos enormes", false, {1e308, 0, 1e308}, {-1e308, 0, -1e308}, {{{0, 0}, {232, 0}}}}));
 
 // The rounding allowance at the near plane belongs to each end: one end's huge
-// depth must not carry the other, far behind, into view. Disabled until the
-// allowance is taken per end.
-TEST_F(Visiveis, DISABLED_UmExtremoEnormeNaoTrazOutroDeTrasParaAFrente) {
+// depth must not carry the other, far behind, into view.
+TEST_F(Visiveis, UmExtremoEnormeNaoTrazOutroDeTrasParaAFrente) {
     AdicionaReta({10, 10, -1e20}, {20, 20, -5});
     AdicionaReta({-300, 0, -1e308}, {-91, -91, -91});
     cena.MontaVisiveis();
