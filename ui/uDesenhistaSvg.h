@@ -11,7 +11,8 @@
 // in its 5 × 5 box, filled white.
 class TDesenhistaSvg : public TDesenhista {
 public:
-    // The painter and the window must outlive the painter of strokes.
+    // The painter must outlive the painter of strokes; the window is mapped as it
+    // is when it is made.
     TDesenhistaSvg(QPainter& pintor, TViewport viewport, const TWindow& window);
 
     void CorCaneta(TCor cor) override;
@@ -24,6 +25,6 @@ public:
 private:
     QPainter& pintor_;
     TViewport viewport_;
-    const TWindow& window_;
+    TMapeamento mapeamento_;
     QColor cor_;
 };

@@ -7,6 +7,7 @@
 
 #include "model/uMatriz.h"
 #include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ TEST(Matriz, CadaElementoTemACelulaPropria) {
     for (auto [linhas, colunas] : {std::pair{2, 3}, std::pair{3, 2}, std::pair{1, 4}, std::pair{4, 1}}) {
         const TMatriz m = Numerada(linhas, colunas);
         for (int i = 1; i <= linhas; ++i)
-            for (int j = 1; j <= colunas; ++j)
+            for (int j = 1; j <= colunas; ++j) {
                 EXPECT_EQ(m.ObterElemento(i, j), i * 10 + j) << linhas << "x" << colunas << " em " << i << ", " << j;
+                EXPECT_EQ(m.Linha(i)[j - 1], i * 10 + j) << linhas << "x" << colunas << " em " << i << ", " << j;
+            }
     }
 }
 
@@ -59,6 +62,9 @@ TEST_P(IndiceForaDaMatriz, LancaSemTocarNaMatriz) {
     const auto [i, j] = GetParam();
     EXPECT_THROW(m.ObterElemento(i, j), std::out_of_range);
     EXPECT_THROW(m.DefinirElemento(i, j, 99.0), std::out_of_range);
+    if (i < 1 || i > 2) {
+        EXPECT_THROW(m.Linha(i), std::out_of_range);
+    }
     const TMatriz intacta = Numerada(2, 3);
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(m.ObterElemento(r, c), intacta.ObterElemento(r, c));
@@ -90,12 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, TamanhoNegativo,
 // Collects what the core shows to the user and puts the default back afterwards.
 class Multiplicacao : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DefineMostraMensagem([this](const std::string& texto) { mensagens.push_back(texto); });
-    }
-    void TearDown() override { DefineMostraMensagem(nullptr); }
-
-    std::vector<std::string> mensagens;
+    TMensagensCapturadas mensagens;
 };
 
 TEST_F(Multiplicacao, TamanhosQueNaoCombinamAvisamENaoDaoMatriz) {

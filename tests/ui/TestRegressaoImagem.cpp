@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,9 @@
 #include "curves/uSuperficie.h"
 #include "model/uObjeto3d.h"
 #include "model/uPoligono.h"
-#include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 #include "tests/ui/uFormMainTeste.h"
+#include "tests/ui/uSorteio.h"
 #include "viewing/uNavegacao.h"
 
 // Pictures of seeded random scenes, each summed up by a checksum of its pixels: any
@@ -24,27 +24,11 @@
 // checksums pin down the drawing itself rather than rounding at the plane.
 namespace {
 
-// Reproducible on every platform: mt19937_64's sequence is fixed by the standard,
-// and the doubles are made from its bits here rather than by a distribution.
-class TSorteio {
-public:
-    explicit TSorteio(std::uint64_t semente) : gerador_(semente) {}
-    double Real(double de, double ate) {
-        return de + (ate - de) * static_cast<double>(gerador_() >> 11) * 0x1.0p-53;
-    }
-    int Inteiro(int de, int ate) {
-        return de + static_cast<int>(gerador_() % static_cast<std::uint64_t>(ate - de + 1));
-    }
-    bool Chance(int porcento) { return Inteiro(1, 100) <= porcento; }
-    // A depth in front of the plane or behind it, never within 1e-3 of it.
-    double Profundidade() {
-        const double z = Real(1e-3, Chance(70) ? 160.0 : 90.0);
-        return Chance(80) ? z : -z;
-    }
-
-private:
-    std::mt19937_64 gerador_;
-};
+// A depth in front of the plane or behind it, never within 1e-3 of it.
+double Profundidade(TSorteio& sorteio) {
+    const double z = sorteio.Real(1e-3, sorteio.Chance(70) ? 160.0 : 90.0);
+    return sorteio.Chance(80) ? z : -z;
+}
 
 // Where an object lies: mostly about the window, some across its borders and
 // corners, some wholly outside it.
@@ -62,14 +46,14 @@ TRegiao SorteiaRegiao(TSorteio& sorteio) {
 
 TPonto SorteiaPonto(TSorteio& sorteio, const TRegiao& regiao) {
     return TPonto("", regiao.X + sorteio.Real(-regiao.Tamanho, regiao.Tamanho),
-                  regiao.Y + sorteio.Real(-regiao.Tamanho, regiao.Tamanho), sorteio.Profundidade());
+                  regiao.Y + sorteio.Real(-regiao.Tamanho, regiao.Tamanho), Profundidade(sorteio));
 }
 
 std::string SorteiaNome(TSorteio& sorteio) {
     static const std::vector<std::string> nomes = {
         "a",    "Eixo", "Eixo3d", "eixo", "Eix", "Objeto de nome bem comprido, com acentuação: ção, ã, é",
         "Eixo " + std::string(300, 'x'), std::string(200, 'z'), "Ω"};
-    return nomes[static_cast<std::size_t>(sorteio.Inteiro(0, static_cast<int>(nomes.size()) - 1))];
+    return sorteio.Um(nomes);
 }
 
 // Curve control points get non-integer coordinates of their own, and different
@@ -140,7 +124,7 @@ std::unique_ptr<TObjeto> SorteiaObjeto(TSorteio& sorteio, int tipo) {
         for (int k = 1; k <= TSuperficie::NumPontosControle; ++k)
             superficie->DefinirPonto(k, regiao.X + passo * ((k - 1) % 4) + sorteio.Real(-passo, passo) / 3,
                                      regiao.Y + passo * ((k - 1) / 4) + sorteio.Real(-passo, passo) / 3,
-                                     sorteio.Profundidade());
+                                     Profundidade(sorteio));
         return superficie;
     }
     }
@@ -175,10 +159,7 @@ void PrintTo(const TCasoImagem& caso, std::ostream* saida) { *saida << caso.Caso
 
 class RegressaoImagem : public FormMainTeste, public ::testing::WithParamInterface<TCasoImagem> {
 protected:
-    RegressaoImagem() { DefineMostraMensagem([this](const std::string& texto) { mensagens_.push_back(texto); }); }
-    ~RegressaoImagem() override { DefineMostraMensagem(nullptr); }
-
-    std::vector<std::string> mensagens_;
+    TMensagensCapturadas mensagens_;  // after the main window, which installs its box
 };
 
 TEST_P(RegressaoImagem, DesenhaComoAntes) {
@@ -220,15 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoImagem{"ParalelaLongissimo", 9, 25, false, -200, 0xac1120a32ba3e7e4},
         TCasoImagem{"ParalelaCheia", 10, 28, false, 1, 0xb67e421b09b507e3},
         TCasoImagem{"Perspectiva", 11, 25, true, 0, 0xe8803ae3006b4b24},
-        TCasoImagem{"PerspectivaOutraCena", 12, 28, true, 0, 0x54faef796ed73576},
+        // Recorded, like the rest, before the pipeline's rewrite, but with the one
+        // fault of the old drawing mended: in perspective it read a long name from
+        // freed memory, so its lines named "Eixo …" came out in any colour.
+        TCasoImagem{"PerspectivaOutraCena", 12, 28, true, 0, 0x5c7a32f1c475c976},
         TCasoImagem{"PerspectivaPoucos", 13, 7, true, 0, 0xeb9fa10915cc84e1},
         TCasoImagem{"PerspectivaZoomMais", 14, 25, true, 6, 0x62584b46b621f048},
         TCasoImagem{"PerspectivaNoLimite", 15, 25, true, 10, 0xefe1f0bbba9bc825},
         TCasoImagem{"PerspectivaAlemDoLimite", 16, 25, true, 11, 0xe7ea29221a379b33},
         TCasoImagem{"PerspectivaZoomMenos", 17, 25, true, -4, 0xfeb2af96f554ebcc},
-        TCasoImagem{"PerspectivaMuitoLonge", 18, 28, true, -30, 0x4b636598fdb67020},
-        TCasoImagem{"PerspectivaLongissimo", 19, 25, true, -200, 0xd322d35c6b2ba1d9},
-        TCasoImagem{"PerspectivaCheia", 20, 28, true, 2, 0x85dab71cdc092e87}),
+        TCasoImagem{"PerspectivaMuitoLonge", 18, 28, true, -30, 0x8da265853abb1da0},
+        TCasoImagem{"PerspectivaLongissimo", 19, 25, true, -200, 0x13beab4940056559},
+        TCasoImagem{"PerspectivaCheia", 20, 28, true, 2, 0x55fddab978fd5887}),
     [](const auto& info) { return std::string(info.param.Caso); });
 
 }  // namespace

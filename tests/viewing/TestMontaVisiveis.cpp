@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <memory>
 #include <numbers>
 #include <vector>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
 #include "curves/uSuperficie.h"
@@ -57,10 +59,10 @@ TEST_F(Visiveis, OsEixosEntramComoRetasNovasComOsSeusNomes) {
     EXPECT_EQ(RetaVisivel(1).Nome, "Eixo X");
     EXPECT_EQ(RetaVisivel(2).Nome, "Eixo Y");
     EXPECT_NE(&cena.Visiveis(1), &cena.DisplayFile(1));
-    EXPECT_TRUE(PontoEm(RetaVisivel(1).PontoInicial, {-200, 0, 0}));
-    EXPECT_TRUE(PontoEm(RetaVisivel(1).PontoFinal, {200, 0, 0}));
-    EXPECT_TRUE(PontoEm(RetaVisivel(2).PontoInicial, {0, -200, 0}));
-    EXPECT_TRUE(PontoEm(RetaVisivel(2).PontoFinal, {0, 200, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(1).PontoInicial, {-200, 0, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(1).PontoFinal, {200, 0, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(2).PontoInicial, {0, -200, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(2).PontoFinal, {0, 200, 0}));
 }
 
 TEST_F(Visiveis, ReconstruirSubstituiOConteudo) {
@@ -88,8 +90,8 @@ TEST_F(Visiveis, PontoEmPerspectivaEntraProjetado) {
     cena.MontaVisiveis();
     ASSERT_EQ(cena.NumVisiveis(), 2);  // the axes at Z = 0 lie behind
     EXPECT_EQ(PontoVisivel(1).Nome, "PontoF");
-    EXPECT_TRUE(PontoEm(PontoVisivel(1), {50, 25, 100}));
-    EXPECT_TRUE(PontoEm(PontoVisivel(2), {100, 50, 50}));
+    EXPECT_TRUE(Proximo(PontoVisivel(1), {50, 25, 100}));
+    EXPECT_TRUE(Proximo(PontoVisivel(2), {100, 50, 50}));
 }
 
 struct CasoLinha {
@@ -136,6 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"Z indefinido num extremo", false, {10, 10, 5}, {20, 20, std::numeric_limits<double>::quiet_NaN()},
                   {}},
         CasoLinha{"extremos enormes", false, {1e308, 0, 1e308}, {-1e308, 0, -1e308}, {{{0, 0}, {232, 0}}}}));
+
+// The rounding allowance at the near plane belongs to each end: one end's huge
+// depth must not carry the other, far behind, into view.
+TEST_F(Visiveis, UmExtremoEnormeNaoTrazOutroDeTrasParaAFrente) {
+    AdicionaReta({10, 10, -1e20}, {20, 20, -5});
+    AdicionaReta({-300, 0, -1e308}, {-91, -91, -91});
+    cena.MontaVisiveis();
+    EXPECT_EQ(cena.NumVisiveis(), 2) << "only the axes";
+}
+
+// An end that counts as in front only by the allowance (its X is huge) lies on the
+// plane: what is drawn of it never keeps a depth behind the plane.
+TEST(VisiveisNoPlano, ExtremoNaFrentePelaToleranciaFicaNoPlano) {
+    TCena cena{TWindow(-6.8627450986212518e-309, 50, 50, 100)};
+    cena.Perspectiva = true;
+    cena.Distancia = 50;
+    cena.Adicionar(std::make_unique<TReta>(
+        Reta3d({50, 50, 50}, {-6.8627450941283286e+66, -6.8627450980392153e+66, -6.8749999999999994e-144})));
+    cena.MontaVisiveis();
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) {
+        const auto& reta = dynamic_cast<const TReta&>(cena.Visiveis(i));
+        EXPECT_GE(reta.PontoInicial.Z, 50);
+        EXPECT_GE(reta.PontoFinal.Z, 50);
+    }
+}
 
 TEST_F(Visiveis, TrianguloDaUmaRetaSemNomePorAresta) {
     auto triangulo = std::make_unique<TPoligono>("t");
@@ -210,6 +237,65 @@ TEST_F(Visiveis, CurvasSuperficiesEWireframesPassamPorReferencia) {
         ASSERT_EQ(cena.NumVisiveis(), eixos + 4) << "perspectiva " << perspectiva;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(&cena.Visiveis(eixos + 1 + i), objetos[i]);
     }
+}
+
+// The visible line carries its source's name whatever its length, in both modes:
+// a name too long to be kept inside the string itself lives on the heap, which a
+// projected copy must not read after it is gone.
+TEST_F(Visiveis, NomeLongoSobreviveAProjecao) {
+    const std::string nome = "Eixo de nome comprido demais para caber na string: ção " + std::string(40, 'x');
+    Adiciona(std::make_unique<TReta>(Reta3d({-100, 10, 0}, {100, 10, 0}, nome)));
+    Adiciona(std::make_unique<TReta>(Reta3d({-100, 20, 0}, {100, 20, 0}, std::string(16, 'n'))));
+    for (bool perspectiva : {false, true}) {
+        if (perspectiva) {
+            EntraEmPerspectiva();
+            for (int slot = 1; slot <= cena.NumObjetos(); ++slot) cena.DisplayFile(slot).Transladar(0, 0, 50);
+        }
+        for (int vez = 0; vez < 2; ++vez) {  // a rebuild reuses the slots of the last
+            cena.MontaVisiveis();
+            ASSERT_EQ(cena.NumVisiveis(), 4);
+            EXPECT_EQ(RetaVisivel(1).Nome, "Eixo X");
+            EXPECT_EQ(RetaVisivel(3).Nome, nome);
+            EXPECT_EQ(RetaVisivel(4).Nome, std::string(16, 'n'));
+            EXPECT_TRUE(ExtremosSao(RetaVisivel(3), {-100, 10}, {100, 10}));
+        }
+    }
+}
+
+// Turning the window by half or a whole turn about X or Y leaves the axes where
+// they were: the end that the turn's rounding puts a hair behind Z = 0 still counts
+// as on it.
+TEST_F(Visiveis, MeiaVoltaEVoltaInteiraGuardamOsEixos) {
+    for (int eixo : {0, 1})
+        for (int angulo : {180, 360}) {
+            TCena cena{TWindow(-233, 233, -262, 262)};
+            cena.Adicionar(std::make_unique<TReta>(Reta3d({-200, 0, 0}, {200, 0, 0}, "Eixo X")));
+            cena.Adicionar(std::make_unique<TReta>(Reta3d({0, -200, 0}, {0, 200, 0}, "Eixo Y")));
+            for (int slot = 1; slot <= 2; ++slot) cena.DisplayFile(slot).Rotacionar(0, eixo, -angulo);
+            cena.MontaVisiveis();
+            ASSERT_EQ(cena.NumVisiveis(), 2) << eixo << " " << angulo;
+            for (int i = 1; i <= 2; ++i) {
+                const auto& reta = dynamic_cast<const TReta&>(cena.Visiveis(i));
+                const double comprimento = std::hypot(reta.PontoFinal.X - reta.PontoInicial.X,
+                                                      reta.PontoFinal.Y - reta.PontoInicial.Y);
+                EXPECT_NEAR(comprimento, 400, 1e-9) << eixo << " " << angulo << " " << reta.Nome;
+            }
+        }
+}
+
+// In perspective a point whose Z is not finite would land on the centre of the
+// picture; it is never visible. In parallel mode a point at Z = +∞ is in front.
+TEST_F(Visiveis, PontoComZNaoFinitoEmPerspectivaNaoEntra) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    AdicionaPonto({10, 10, Inf});
+    AdicionaPonto({10, 10, -Inf});
+    AdicionaPonto({10, 10, std::numeric_limits<double>::quiet_NaN()});
+    AdicionaReta({1, 1, 100}, {5, 5, Inf});
+    cena.MontaVisiveis();
+    EXPECT_EQ(cena.NumVisiveis(), 4);  // the axes, the point at +∞ and the line
+    EntraEmPerspectiva();
+    cena.MontaVisiveis();
+    EXPECT_EQ(cena.NumVisiveis(), 0);  // the axes lie behind Z = 50 too
 }
 
 }  // namespace
