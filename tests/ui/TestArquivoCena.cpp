@@ -357,12 +357,16 @@ TEST_F(GravacaoFalha, IntoSomethingThatIsNoFolder) {
     ExpectAnteriorIntacto();
 }
 
-TEST_F(GravacaoFalha, ToAFolderThatMayNotBeWritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const std::string mensagem = Erro([&] { GravaCena(anterior_, cena_); });
-    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_THAT(mensagem, HasSubstr("não há permissão para gravar na pasta"));
+TEST_F(GravacaoFalha, ToAFolderOrOverAFileThatMayNotBeWritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder and over any file";
+    const auto leitura = QFile::ReadOwner | QFile::ExeOwner, escrita = leitura | QFile::WriteOwner;
+    QFile::setPermissions(pasta_.path(), leitura);
+    EXPECT_THAT(Erro([&] { GravaCena(pasta_.filePath(QStringLiteral("nova.qtz")), cena_); }),
+                HasSubstr("não há permissão para gravar na pasta"));
+    QFile::setPermissions(pasta_.path(), escrita);
+    QFile::setPermissions(anterior_, QFile::ReadOwner);
+    EXPECT_THAT(Erro([&] { GravaCena(anterior_, cena_); }), HasSubstr("o arquivo que já existe está protegido"));
+    QFile::setPermissions(anterior_, QFile::ReadOwner | QFile::WriteOwner);
     ExpectAnteriorIntacto();
 }
 
