@@ -45,6 +45,7 @@ struct TCasoIda {
     const char* Nome;
     std::function<void(TCena&)> Prepara;  // on the start-up scene
 };
+void PrintTo(const TCasoIda& caso, std::ostream* saida) { *saida << caso.Nome; }
 
 void Renomeia(TObjeto& objeto, const std::string& nome) { objeto.Nome = nome; }
 
@@ -210,6 +211,7 @@ struct TCasoRuim {
     std::function<QByteArray()> Texto;
     const char* Motivo;  // the part of the message after the file's name
 };
+void PrintTo(const TCasoRuim& caso, std::ostream* saida) { *saida << caso.Nome; }
 
 const QJsonValue Remover(QJsonValue::Undefined);
 
