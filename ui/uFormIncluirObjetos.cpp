@@ -38,7 +38,7 @@ bool Preenchido(const QLineEdit* campo) { return !campo->text().isEmpty(); }
 
 // Enter as a dialog takes it for its default button: Return without modifiers, or
 // Enter, bare or from the keypad.
-bool ETeclaEnter(const QKeyEvent& tecla) {
+bool EnterDoDialogo(const QKeyEvent& tecla) {
     if (tecla.key() == Qt::Key_Return) return tecla.modifiers() == Qt::NoModifier;
     return tecla.key() == Qt::Key_Enter &&
            (tecla.modifiers() == Qt::NoModifier || tecla.modifiers().testFlag(Qt::KeypadModifier));
@@ -105,7 +105,7 @@ void TFormIncluir::showEvent(QShowEvent* evento) {
 
 void TFormIncluir::keyPressEvent(QKeyEvent* evento) {
     const bool campoDeVertice = std::ranges::find(editsVertice_, focusWidget()) != editsVertice_.end();
-    if (campoDeVertice && ETeclaEnter(*evento)) {
+    if (campoDeVertice && EnterDoDialogo(*evento)) {
         adicionaPonto_->click();
         return;
     }

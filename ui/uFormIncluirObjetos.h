@@ -10,8 +10,8 @@
 #include "viewing/uClasse.h"
 
 class QComboBox;
-class QLabel;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;

@@ -28,6 +28,11 @@ struct TTecla {
 constexpr TTecla Return{Qt::Key_Return, Qt::NoModifier};
 constexpr TTecla EnterDoTeclado{Qt::Key_Enter, Qt::KeypadModifier};
 
+// A case's name: its tab (without "TabSheet"), its control and its key.
+std::string NomeDoCaso(const char* pagina, const char* controle, TTecla tecla) {
+    return std::string(pagina).substr(8) + controle + (tecla.tecla == Qt::Key_Return ? "Return" : "Enter");
+}
+
 // Both dialogs, with the messages that their commands show recorded.
 class TecladoDialogos : public TesteIncluir::TesteDialogo {
 protected:
@@ -108,10 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoEnterIncluir{"TabSheetWireFrame", "Button2", EnterDoTeclado, "Button2", false, 0},
                       TCasoEnterIncluir{"TabSheetSuperficie", "ComboBoxDe", Return, "Button1", false, 0},
                       TCasoEnterIncluir{"TabSheetSuperficie", "BitBtn1", Return, "BitBtn1", true, 0}),
-    [](const auto& info) {
-        return std::string(info.param.pagina).substr(8) + info.param.controle +
-               (info.param.tecla.tecla == Qt::Key_Return ? "Return" : "Enter");
-    });
+    [](const auto& info) { return NomeDoCaso(info.param.pagina, info.param.controle, info.param.tecla); });
 
 // Enter goes through OK's checks, as a click does: a missing name is refused with
 // the message and the dialog stays open as it was.
@@ -190,10 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoEnterTransformacao{"TabSheetEscalonamento", "Button1", Return, "Button1"},
                       TCasoEnterTransformacao{"TabSheetEscalonamento", "Button2", Return, "Button2"},
                       TCasoEnterTransformacao{"TabSheetTranslacao", "Button2", EnterDoTeclado, "Button2"}),
-    [](const auto& info) {
-        return std::string(info.param.aba).substr(8) + info.param.controle +
-               (info.param.tecla.tecla == Qt::Key_Return ? "Return" : "Enter");
-    });
+    [](const auto& info) { return NomeDoCaso(info.param.aba, info.param.controle, info.param.tecla); });
 
 TEST_F(TecladoDialogos, EnterOnAnEmptyAngleIsRefusedLikeOk) {
     MostraAba(transformacao, "PageControlTransform", "TabSheetRotacao");
