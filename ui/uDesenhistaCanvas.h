@@ -10,8 +10,9 @@
 // finite or does not fit an int is not drawn.
 class TDesenhistaCanvas : public TDesenhista {
 public:
-    // The canvas must outlive the painter.
-    TDesenhistaCanvas(TCanvas& canvas, TViewport viewport, const TWindow& window);
+    // The canvas must outlive the painter. A point's marker reaches raioMarcador
+    // pixels from its centre each way.
+    TDesenhistaCanvas(TCanvas& canvas, TViewport viewport, const TWindow& window, int raioMarcador = 2);
 
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
@@ -20,4 +21,5 @@ public:
 private:
     TCanvas& canvas_;
     TMapeamento mapeamento_;
+    int raioMarcador_;
 };

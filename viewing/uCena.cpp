@@ -53,6 +53,7 @@ std::unique_ptr<TObjeto> TCena::Retirar(int slot) {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
     EsqueceVisiveis();
     std::unique_ptr<TObjeto> objeto = std::move(displayFile_[slot - 1].Objeto);
+    if (objeto.get() == inspecionado_) Inspeciona(nullptr);
     displayFile_.erase(displayFile_.begin() + (slot - 1));
     return objeto;
 }
@@ -71,12 +72,19 @@ std::unique_ptr<TObjeto> TCena::Substituir(int slot, std::unique_ptr<TObjeto> ob
     TEntrada& entrada = displayFile_[slot - 1];
     entrada.Classe = ClasseDe(*objeto);
     std::swap(entrada.Objeto, objeto);
+    if (objeto.get() == inspecionado_) Inspeciona(nullptr);
     return objeto;
 }
 
 void TCena::Limpar() {
+    Inspeciona(nullptr);
     EsqueceVisiveis();
     displayFile_.clear();
+}
+
+void TCena::Inspeciona(const TObjeto* alvo) {
+    inspecionado_ = alvo;
+    inspecao_.Passagens.clear();
 }
 
 void TCena::EsqueceVisiveis() {
@@ -110,9 +118,11 @@ TCena::TVisivel& TCena::ProximoVisivel() {
 
 void TCena::MontaVisiveis() {
     numVisiveis_ = 0;
-    const TPipeline pipeline = Pipeline();
+    inspecao_.Passagens.clear();
+    const TPipeline todos = Pipeline();
     for (const TEntrada& entrada : displayFile_) {
         const TObjeto& objeto = *entrada.Objeto;
+        const TPipeline pipeline = PipelinePara(todos, objeto);
         switch (entrada.Classe) {
             case TClasse::Ponto: AdicionaPonto(pipeline, static_cast<const TPonto&>(objeto)); break;
             case TClasse::Reta: {

@@ -160,6 +160,8 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     for (int i = 1; i <= cena.NumVisiveis(); ++i) {
         const TObjeto& o = cena.Visiveis(i);
         desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
+        const TDesenho& desenhoDoObjeto =
+            &o == cena.Inspecionado() ? TDesenho{cena.PipelinePara(desenho.Pipeline, o), desenhista} : desenho;
         switch (cena.ClasseVisivel(i)) {
             case TClasse::Ponto: {
                 const auto& ponto = static_cast<const TPonto&>(o);
@@ -173,10 +175,10 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
                                        reta.PontoFinal.Y);
                 break;
             }
-            case TClasse::Bezier: Bezier(desenho, static_cast<const TBezier&>(o)); break;
-            case TClasse::Spline: Spline(desenho, static_cast<const TSpline&>(o)); break;
-            case TClasse::WireFrame: WireFrame(desenho, static_cast<const TObjeto3d&>(o)); break;
-            case TClasse::Superficie: Superficie(desenho, static_cast<const TSuperficie&>(o)); break;
+            case TClasse::Bezier: Bezier(desenhoDoObjeto, static_cast<const TBezier&>(o)); break;
+            case TClasse::Spline: Spline(desenhoDoObjeto, static_cast<const TSpline&>(o)); break;
+            case TClasse::WireFrame: WireFrame(desenhoDoObjeto, static_cast<const TObjeto3d&>(o)); break;
+            case TClasse::Superficie: Superficie(desenhoDoObjeto, static_cast<const TSuperficie&>(o)); break;
             // The visible list holds no polygon (its edges are lines) and nothing else.
             case TClasse::Poligono:
             case TClasse::Outra: break;

@@ -37,25 +37,32 @@ TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window)
 bool TPipeline::NaFrente(const TXYZ& p) const {
     if (perspectiva_ && !std::isfinite(p.Z)) return false;
     if (p.Z >= distancia_) return true;  // the common case needs no tolerance
+    // Each point's own magnitudes: a huge coordinate elsewhere must not carry an
+    // end far behind the plane into view.
     const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(p)});
     return p.Z >= distancia_ - epsilon;  // false for a Z that is not a number
 }
 
 bool TPipeline::RecortaZ(TXYZ& a, TXYZ& b) const {
     if (perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z))) return false;
-    if (a.Z >= distancia_ && b.Z >= distancia_) return true;  // wholly in front, whatever the tolerance
-    const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(a),
-                                                          MaiorMagnitude(b)});
-    const double limite = distancia_ - epsilon;
-    const bool aNaFrente = a.Z >= limite;
-    const bool bNaFrente = b.Z >= limite;
-    if (aNaFrente) {
-        if (!bNaFrente) b = Corte(a, b, distancia_);
-        return true;
+    const bool aNaFrente = NaFrente(a);
+    const bool bNaFrente = NaFrente(b);
+    if (!aNaFrente && !bNaFrente) return false;
+    // An end that counts as in front only by the allowance is put onto the plane, so
+    // that nothing drawn keeps a depth behind it.
+    if (aNaFrente) PoeNaFrente(a);
+    if (bNaFrente) PoeNaFrente(b);
+    if (!bNaFrente) b = Corte(a, b, distancia_);
+    if (!aNaFrente) {
+        a = Corte(b, a, distancia_);
+        std::swap(a, b);
     }
-    if (!bNaFrente) return false;
-    a = Corte(b, a, distancia_);
-    std::swap(a, b);
+    return true;
+}
+
+bool TPipeline::PoeNaFrente(TXYZ& p) const {
+    if (!NaFrente(p)) return false;
+    p.Z = std::max(p.Z, distancia_);  // on the plane when only the allowance puts it in front
     return true;
 }
 
@@ -65,6 +72,7 @@ TXYZ TPipeline::Projeta(const TXYZ& p) const {
 }
 
 bool TPipeline::Segmento(TXYZ& a, TXYZ& b) const {
+    if (inspecao_) return SegmentoInspecionado(a, b);
     if (!RecortaZ(a, b)) return false;
     if (perspectiva_) {
         a = Projeta(a);
@@ -74,7 +82,60 @@ bool TPipeline::Segmento(TXYZ& a, TXYZ& b) const {
 }
 
 bool TPipeline::Ponto(TXYZ& p) const {
-    if (!NaFrente(p)) return false;
+    if (inspecao_) return PontoInspecionado(p);
+    if (!PoeNaFrente(p)) return false;
     if (perspectiva_) p = Projeta(p);
     return TClipping::ClipPonto(p.X, p.Y, limites_);
+}
+
+// The same steps as Segmento and Ponto, each result kept as it is made.
+bool TPipeline::SegmentoInspecionado(TXYZ& a, TXYZ& b) const {
+    TPassagem& passagem = inspecao_->Passagens.emplace_back();
+    passagem.Mundo[0] = a;
+    passagem.Mundo[1] = b;
+    const bool naoFinito = perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z));
+    const TXYZ antes[2] = {a, b};
+    if (!RecortaZ(a, b)) {
+        passagem.Fim = naoFinito ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras;
+        return false;
+    }
+    passagem.NaFrente[0] = a;
+    passagem.NaFrente[1] = b;
+    auto igual = [](const TXYZ& p, const TXYZ& q) { return p.X == q.X && p.Y == q.Y && p.Z == q.Z; };
+    passagem.Recortada = !((igual(a, antes[0]) && igual(b, antes[1])) || (igual(a, antes[1]) && igual(b, antes[0])));
+    if (perspectiva_) {
+        a = Projeta(a);
+        b = Projeta(b);
+    }
+    passagem.Projetada[0] = a;
+    passagem.Projetada[1] = b;
+    passagem.Codigos[0] = TClipping::Codigo(a, limites_);
+    passagem.Codigos[1] = TClipping::Codigo(b, limites_);
+    if (!TClipping::ClipSegmento(a, b, limites_)) {
+        passagem.Fim = TPassagem::TFim::Fora;
+        return false;
+    }
+    passagem.Visivel[0] = a;
+    passagem.Visivel[1] = b;
+    return true;
+}
+
+bool TPipeline::PontoInspecionado(TXYZ& p) const {
+    TPassagem& passagem = inspecao_->Passagens.emplace_back();
+    passagem.Ponto = true;
+    passagem.Mundo[0] = p;
+    if (!PoeNaFrente(p)) {
+        passagem.Fim = perspectiva_ && !std::isfinite(p.Z) ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras;
+        return false;
+    }
+    passagem.NaFrente[0] = p;
+    if (perspectiva_) p = Projeta(p);
+    passagem.Projetada[0] = p;
+    passagem.Codigos[0] = TClipping::Codigo(p, limites_);
+    if (!TClipping::ClipPonto(p.X, p.Y, limites_)) {
+        passagem.Fim = TPassagem::TFim::Fora;
+        return false;
+    }
+    passagem.Visivel[0] = p;
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/uXYZ.h"
 #include "viewing/uClipping.h"
+#include "viewing/uInspecao.h"
 #include "viewing/uWindow.h"
 
 // How the scene is seen at one moment: the near side, the projection and the window.
@@ -27,7 +28,7 @@ public:
     bool NaFrente(const TXYZ& p) const;
     // Trims the segment to the near side: true when some of it lies in front, a
     // then holds the end in front and b the other end or the segment's crossing
-    // with Z = Distancia. An end behind by at most ε is kept as it is.
+    // with Z = Distancia. An end behind by at most ε is put onto the plane.
     bool RecortaZ(TXYZ& a, TXYZ& b) const;
     // X and Y scaled by Distancia / Z; Z is kept.
     TXYZ Projeta(const TXYZ& p) const;
@@ -39,8 +40,22 @@ public:
     // inside the window.
     bool Ponto(TXYZ& p) const;
 
+    // The same pipeline, recording every passage into the inspection, which must
+    // outlive it.
+    TPipeline Inspecionando(TInspecao& inspecao) const {
+        TPipeline copia = *this;
+        copia.inspecao_ = &inspecao;
+        return copia;
+    }
+
 private:
+    // NaFrente, and an end in front only by the allowance put onto the plane.
+    bool PoeNaFrente(TXYZ& p) const;
+    bool SegmentoInspecionado(TXYZ& a, TXYZ& b) const;
+    bool PontoInspecionado(TXYZ& p) const;
+
     bool perspectiva_;
     double distancia_;
     TRetanguloWindow limites_;
+    TInspecao* inspecao_ = nullptr;
 };
