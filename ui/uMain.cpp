@@ -14,6 +14,7 @@
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
 #include "ui/uRedesenho.h"
+#include "ui/uTecladoMain.h"
 #include "ui/uViewPort.h"
 
 namespace {
@@ -40,6 +41,7 @@ TFormMain::TFormMain(QWidget* parent)
     : QWidget(parent), viewport_(LimitesDoViewport()), cena_(WindowInicial(viewport_)) {
     InstalaCaixaDeMensagem();
     CriaControles();
+    DefineTecladoDoMain(*this);
     cena_.Adicionar(Eixo("Eixo X", ExtensaoEixo, 0));
     cena_.Adicionar(Eixo("Eixo Y", 0, ExtensaoEixo));
     AtualizaLista();
