@@ -45,6 +45,7 @@ public:
     void Desfaz() { historico_.undo(); }
     void Refaz() { historico_.redo(); }
     bool Modificada() const { return !historico_.isClean(); }
+    const QUndoStack& Historico() const { return historico_; }
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;

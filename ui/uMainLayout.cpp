@@ -1,6 +1,5 @@
 // The main window's controls, placed as its layout gives them, and its menus.
 #include <QGroupBox>
-#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -70,8 +69,8 @@ void TFormMain::CriaMenus() {
     refazer->setShortcuts(QKeySequence::Redo);
     editar->addActions({desfazer, refazer});
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - QPoint(width(), height()) / 2);
+    setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
+    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
 }
 
 void TFormMain::CriaBotoes(QWidget& pai, std::initializer_list<TBotaoComando> botoes) {
