@@ -32,31 +32,29 @@ TPonto TSuperficie::PontoControle(int k) const {
 }
 
 TPonto TSuperficie::Avaliar(double u, double v) const {
+    const TXYZ p = AvaliarCoordenadas(u, v);
+    return TPonto("Nome", p.X, p.Y, p.Z);
+}
+
+TXYZ TSuperficie::AvaliarCoordenadas(double u, double v) const {
     const std::array<double, 4> bu = Mistura(u), bv = Mistura(v);
     double coordenadas[3];
-    for (int eixo = 1; eixo <= 3; ++eixo) {
-        auto p = [&](int k) { return MatrizPontos.ObterElemento(k, eixo); };
+    for (int eixo = 0; eixo < 3; ++eixo) {
+        auto p = [&](int k) { return MatrizPontos.Linha(k)[eixo]; };
         double coluna[4];
         for (int c = 0; c < 4; ++c)
             coluna[c] = bu[0] * p(c + 1) + bu[1] * p(c + 5) + bu[2] * p(c + 9) + bu[3] * p(c + 13);
-        coordenadas[eixo - 1] = coluna[0] * bv[0] + coluna[1] * bv[1] + coluna[2] * bv[2] + coluna[3] * bv[3];
+        coordenadas[eixo] = coluna[0] * bv[0] + coluna[1] * bv[1] + coluna[2] * bv[2] + coluna[3] * bv[3];
     }
-    return TPonto("Nome", coordenadas[0], coordenadas[1], coordenadas[2]);
+    return TXYZ{coordenadas[0], coordenadas[1], coordenadas[2]};
 }
 
 std::vector<std::vector<TPonto>> TSuperficie::GerarMalha(int nu, int nv, int m) const {
-    if (nu < 1 || nv < 1 || m < 1) throw std::invalid_argument("TSuperficie::GerarMalha: passos < 1");
-    const double passo = (1.0 / m) * 10, du = 1.0 / nu, dv = 1.0 / nv;
     std::vector<std::vector<TPonto>> malha;
-    auto familia = [&](double delta, auto avaliar) {
-        for (double fixo = 0; fixo <= 1; fixo += delta) {
-            std::vector<TPonto> linha{avaliar(fixo, 0.0)};
-            for (double w = passo; w <= 1; w += passo) linha.push_back(avaliar(fixo, w));
-            malha.push_back(std::move(linha));
-        }
-    };
-    familia(du, [&](double u, double w) { return Avaliar(u, w); });
-    familia(dv, [&](double v, double w) { return Avaliar(w, v); });
+    PercorreMalha(nu, nv, m, [&](const TXYZ& p, bool primeiro) {
+        if (primeiro) malha.emplace_back();
+        malha.back().emplace_back("Nome", p.X, p.Y, p.Z);
+    });
     return malha;
 }
 

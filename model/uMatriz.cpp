@@ -19,6 +19,10 @@ std::size_t TMatriz::Posicao(int i, int j) const {
            static_cast<std::size_t>(j - 1);
 }
 
+void TMatriz::LinhaForaDaMatriz(int i) const {
+    throw std::out_of_range("TMatriz: linha " + std::to_string(i) + " fora de 1.." + std::to_string(linhas_));
+}
+
 double TMatriz::ObterElemento(int i, int j) const { return elementos_[Posicao(i, j)]; }
 
 void TMatriz::DefinirElemento(int i, int j, double valor) { elementos_[Posicao(i, j)] = valor; }

@@ -13,12 +13,19 @@ public:
     // A row or column outside the matrix throws std::out_of_range.
     double ObterElemento(int i, int j) const;
     void DefinirElemento(int i, int j, double valor);
+    // The Colunas() elements of row i, in order, for loops that read whole rows; the
+    // row is checked once. Valid until the matrix is next assigned.
+    const double* Linha(int i) const {
+        if (i < 1 || i > linhas_) LinhaForaDaMatriz(i);
+        return elementos_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_);
+    }
 
     // A · B; when A's columns differ from B's rows, tells the user and gives no matrix.
     static std::optional<TMatriz> Multiplicar(const TMatriz& A, const TMatriz& B);
 
 private:
     std::size_t Posicao(int i, int j) const;
+    [[noreturn]] void LinhaForaDaMatriz(int i) const;
 
     int linhas_, colunas_;
     std::vector<double> elementos_;

@@ -40,6 +40,6 @@ public:
     // The mean of the vertices; none when there are no vertices.
     std::optional<TPonto> Centro() const;
 
-private:
+    // Links a vertex record holds (columns 1 to 6 of MatrizLigacoes).
     static constexpr int MaxLigacoes = 6;
 };

@@ -7,16 +7,9 @@
 
 void TObjetoPontos::AdicionarPonto(int X, int Y, int Z) { pontos_.emplace_back(Nome, X, Y, Z); }
 
-std::size_t TObjetoPontos::Indice(int i) const {
-    if (i < 1 || i > NumPontos())
-        throw std::out_of_range(Tipo + " " + Nome + ": ponto " + std::to_string(i) + " de " +
-                                std::to_string(NumPontos()));
-    return static_cast<std::size_t>(i - 1);
+void TObjetoPontos::PontoForaDoObjeto(int i) const {
+    throw std::out_of_range(Tipo + " " + Nome + ": ponto " + std::to_string(i) + " de " + std::to_string(NumPontos()));
 }
-
-TPonto& TObjetoPontos::ObterPonto(int i) { return pontos_[Indice(i)]; }
-
-const TPonto& TObjetoPontos::ObterPonto(int i) const { return pontos_[Indice(i)]; }
 
 void TObjetoPontos::SubstituirPonto(int i, double X, double Y, double Z) {
     pontos_[Indice(i)] = TPonto(Nome, X, Y, Z);

@@ -13,8 +13,8 @@ public:
     int NumPontos() const { return static_cast<int>(pontos_.size()); }
     void AdicionarPonto(int X, int Y, int Z);
     // 1-based; an index outside 1..NumPontos() throws std::out_of_range.
-    TPonto& ObterPonto(int i);
-    const TPonto& ObterPonto(int i) const;
+    TPonto& ObterPonto(int i) { return pontos_[Indice(i)]; }
+    const TPonto& ObterPonto(int i) const { return pontos_[Indice(i)]; }
 
     void Rotacionar(int modo, int eixo, int angulo) override;
     void Transladar(double dx, double dy, double dz) override;
@@ -28,7 +28,12 @@ protected:
     void SubstituirPonto(int i, double X, double Y, double Z);
 
 private:
-    std::size_t Indice(int i) const;
+    // Inline: the drawing reads every point of every curve on every redraw.
+    std::size_t Indice(int i) const {
+        if (i < 1 || i > NumPontos()) PontoForaDoObjeto(i);
+        return static_cast<std::size_t>(i - 1);
+    }
+    [[noreturn]] void PontoForaDoObjeto(int i) const;
 
     std::vector<TPonto> pontos_;
 };

@@ -41,18 +41,22 @@ long long PrimeiroU(long long de, long long ate, Predicado dentro) {
 
 }  // namespace
 
-TCanvas::TCanvas(QImage& imagem) : imagem_(imagem) {
+TCanvas::TCanvas(QImage& imagem) {
     if (imagem.format() != QImage::Format_RGB32) throw std::invalid_argument("TCanvas needs a Format_RGB32 image");
+    bits_ = imagem.bits();  // detaches the image once, not per segment
+    bytesPorLinha_ = imagem.bytesPerLine();
+    largura_ = imagem.width();
+    altura_ = imagem.height();
 }
 
 void TCanvas::Preenche(long long x1, long long y1, long long x2, long long y2, QRgb cor) {
     x1 = std::max(x1, 0LL);
     y1 = std::max(y1, 0LL);
-    x2 = std::min(x2, static_cast<long long>(imagem_.width()) - 1);
-    y2 = std::min(y2, static_cast<long long>(imagem_.height()) - 1);
+    x2 = std::min(x2, largura_ - 1);
+    y2 = std::min(y2, altura_ - 1);
     if (x1 > x2 || y1 > y2) return;
     for (long long y = y1; y <= y2; ++y) {
-        auto* linha = reinterpret_cast<QRgb*>(imagem_.scanLine(static_cast<int>(y)));
+        auto* linha = reinterpret_cast<QRgb*>(bits_ + y * bytesPorLinha_);
         std::fill(linha + x1, linha + x2 + 1, cor);
     }
 }
@@ -101,8 +105,8 @@ void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
         Preenche(x1, y1, x1, y1, caneta_);
         return;
     }
-    const long long limiteU = xMaior ? imagem_.width() : imagem_.height();
-    const long long limiteV = xMaior ? imagem_.height() : imagem_.width();
+    const long long limiteU = xMaior ? largura_ : altura_;
+    const long long limiteV = xMaior ? altura_ : largura_;
     const TReta2d reta{ua, va, ub - ua, std::llabs(vb - va), vb >= va ? 1 : -1};
 
     // The pixels inside the image form one run of u: inside along u, and with v(u)
@@ -133,15 +137,22 @@ void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
         v = reta.V(de);
         resto = static_cast<long long>(numerador % denominador);
     }
-    uchar* const bits = imagem_.bits();
-    const long long bytesPorLinha = imagem_.bytesPerLine();
+    // Along the run a pixel pointer moves one step along u each time and one step
+    // along v when the remainder overflows.
+    const long long x = xMaior ? de : v, y = xMaior ? v : de;
+    QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + y * bytesPorLinha_) + x;
+    const std::ptrdiff_t pixelsPorLinha = bytesPorLinha_ / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    const std::ptrdiff_t passoU = xMaior ? 1 : pixelsPorLinha;
+    const std::ptrdiff_t passoV = (xMaior ? pixelsPorLinha : 1) * reta.passoV;
+    const long long incremento = 2 * reta.adv;
+    const QRgb cor = caneta_;
+    // The step along v is taken without a branch: for most slopes it comes at no
+    // predictable rhythm, and a mispredicted branch costs more than the pixel.
     for (long long u = de; u <= ate; ++u) {
-        const long long x = xMaior ? u : v, y = xMaior ? v : u;
-        reinterpret_cast<QRgb*>(bits + y * bytesPorLinha)[x] = caneta_;
-        resto += 2 * reta.adv;
-        if (resto >= denominador) {
-            resto -= denominador;
-            v += reta.passoV;
-        }
+        *pixel = cor;
+        resto += incremento;
+        const bool sobe = resto >= denominador;
+        resto -= sobe ? denominador : 0;
+        pixel += passoU + (sobe ? passoV : 0);
     }
 }

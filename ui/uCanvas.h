@@ -7,7 +7,8 @@
 // work done is bounded by the image's size, not by the coordinates'.
 class TCanvas {
 public:
-    // The image must be Format_RGB32; it must outlive the canvas.
+    // The image must be Format_RGB32; it must outlive the canvas and keep its size
+    // and storage while the canvas draws on it.
     explicit TCanvas(QImage& imagem);
 
     void CorCaneta(QRgb cor) { caneta_ = cor; }
@@ -32,7 +33,8 @@ private:
     // corner arithmetic can overflow.
     void Preenche(long long x1, long long y1, long long x2, long long y2, QRgb cor);
 
-    QImage& imagem_;
+    uchar* bits_;
+    long long bytesPorLinha_, largura_, altura_;
     QRgb caneta_ = qRgb(0, 0, 0);
     QRgb pincel_ = qRgb(255, 255, 255);
 };

@@ -3,12 +3,13 @@
 #include "viewing/uDesenho.h"
 #include "viewing/uViewport.h"
 
-// Draws world coordinates onto a canvas through the world-to-viewport mapping.
-// Viewport coordinates go to the nearest pixel, halves to even; a point or segment
-// with a coordinate that is not finite or does not fit an int is not drawn.
+// Draws world coordinates onto a canvas through the world-to-viewport mapping of
+// the window as it is when the painter is made. Viewport coordinates go to the
+// nearest pixel, halves to even; a point or segment with a coordinate that is not
+// finite or does not fit an int is not drawn.
 class TDesenhistaCanvas : public TDesenhista {
 public:
-    // The canvas and the window must outlive the painter.
+    // The canvas must outlive the painter.
     TDesenhistaCanvas(TCanvas& canvas, TViewport viewport, const TWindow& window);
 
     void CorCaneta(TCor cor) override;
@@ -17,6 +18,5 @@ public:
 
 private:
     TCanvas& canvas_;
-    TViewport viewport_;
-    const TWindow& window_;
+    TMapeamento mapeamento_;
 };

@@ -1,13 +1,10 @@
 #include "viewing/uCena.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
 #include "model/uPoligono.h"
-#include "viewing/uClasse.h"
-#include "viewing/uClipping.h"
 
 namespace {
 
@@ -17,24 +14,11 @@ void VerificaSlot(int slot, int quantidade, const char* lista) {
                                 std::to_string(quantidade));
 }
 
-TPonto CopiaSemNome(const TPonto& p) { return TPonto("", p.X, p.Y, p.Z); }
+TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
 
-// de + t · (ate − de). When the difference overflows (ends beyond half the largest
-// double) its halves are added twice: the result lies between the two ends, so it
-// stays finite.
-double Interpola(double de, double ate, double t) {
-    const double diferenca = ate - de;
-    if (std::isfinite(diferenca)) return de + t * diferenca;
-    const double meia = ate / 2 - de / 2;
-    return de + t * meia + t * meia;
-}
-
-// Where the segment from the end in front to the end behind meets the plane Z = d.
-TPonto Corte(const TPonto& frente, const TPonto& atras, double d) {
-    const double profundidade = frente.Z - atras.Z;
-    const double t = std::isfinite(profundidade) ? (frente.Z - d) / profundidade
-                                                 : (frente.Z / 2 - d / 2) / (frente.Z / 2 - atras.Z / 2);
-    return TPonto("", Interpola(frente.X, atras.X, t), Interpola(frente.Y, atras.Y, t), d);
+std::unique_ptr<TObjeto> NaoNulo(std::unique_ptr<TObjeto> objeto, const char* operacao) {
+    if (!objeto) throw std::invalid_argument(std::string(operacao) + ": objeto nulo");
+    return objeto;
 }
 
 }  // namespace
@@ -43,116 +27,157 @@ TCena::TCena(TWindow window) : window_(window) {}
 
 TObjeto& TCena::DisplayFile(int slot) {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
-    return *displayFile_[slot - 1];
+    return *displayFile_[slot - 1].Objeto;
 }
 
 const TObjeto& TCena::DisplayFile(int slot) const {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
-    return *displayFile_[slot - 1];
+    return *displayFile_[slot - 1].Objeto;
+}
+
+TClasse TCena::Classe(int slot) const {
+    VerificaSlot(slot, NumObjetos(), "DisplayFile");
+    return displayFile_[slot - 1].Classe;
 }
 
 void TCena::Adicionar(std::unique_ptr<TObjeto> objeto) {
-    if (!objeto) throw std::invalid_argument("Adicionar: objeto nulo");
-    displayFile_.push_back(std::move(objeto));
+    objeto = NaoNulo(std::move(objeto), "Adicionar");
+    const TClasse classe = ClasseDe(*objeto);
+    displayFile_.push_back({std::move(objeto), classe});
 }
 
 void TCena::Excluir(int slot) { Retirar(slot); }
 
 std::unique_ptr<TObjeto> TCena::Retirar(int slot) {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
-    visiveis_.clear();  // no entry may outlive the object it refers to
-    std::unique_ptr<TObjeto> objeto = std::move(displayFile_[slot - 1]);
+    EsqueceVisiveis();
+    std::unique_ptr<TObjeto> objeto = std::move(displayFile_[slot - 1].Objeto);
     displayFile_.erase(displayFile_.begin() + (slot - 1));
     return objeto;
 }
 
 void TCena::Inserir(int slot, std::unique_ptr<TObjeto> objeto) {
     VerificaSlot(slot, NumObjetos() + 1, "DisplayFile");
-    if (!objeto) throw std::invalid_argument("Inserir: objeto nulo");
-    displayFile_.insert(displayFile_.begin() + (slot - 1), std::move(objeto));
+    objeto = NaoNulo(std::move(objeto), "Inserir");
+    const TClasse classe = ClasseDe(*objeto);
+    displayFile_.insert(displayFile_.begin() + (slot - 1), TEntrada{std::move(objeto), classe});
 }
 
 std::unique_ptr<TObjeto> TCena::Substituir(int slot, std::unique_ptr<TObjeto> objeto) {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
-    if (!objeto) throw std::invalid_argument("Substituir: objeto nulo");
-    visiveis_.clear();
-    std::swap(displayFile_[slot - 1], objeto);
+    objeto = NaoNulo(std::move(objeto), "Substituir");
+    EsqueceVisiveis();
+    TEntrada& entrada = displayFile_[slot - 1];
+    entrada.Classe = ClasseDe(*objeto);
+    std::swap(entrada.Objeto, objeto);
     return objeto;
 }
 
 void TCena::Limpar() {
-    visiveis_.clear();
+    EsqueceVisiveis();
     displayFile_.clear();
+}
+
+void TCena::EsqueceVisiveis() {
+    visiveis_.clear();  // no entry may outlive the object it refers to
+    numVisiveis_ = 0;
 }
 
 const TObjeto& TCena::Visiveis(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
     return std::visit(
         [](const auto& entrada) -> const TObjeto& {
-            if constexpr (std::is_pointer_v<std::decay_t<decltype(entrada)>>)
-                return *entrada;
+            if constexpr (std::is_same_v<std::decay_t<decltype(entrada)>, TReferencia>)
+                return *entrada.Objeto;
             else
                 return entrada;
         },
-        visiveis_[i - 1]);
+        visiveis_[static_cast<std::size_t>(i - 1)]);
+}
+
+TClasse TCena::ClasseVisivel(int i) const {
+    VerificaSlot(i, NumVisiveis(), "Visiveis");
+    const TVisivel& entrada = visiveis_[static_cast<std::size_t>(i - 1)];
+    if (const auto* referencia = std::get_if<TReferencia>(&entrada)) return referencia->Classe;
+    return std::holds_alternative<TPonto>(entrada) ? TClasse::Ponto : TClasse::Reta;
+}
+
+TCena::TVisivel& TCena::ProximoVisivel() {
+    if (static_cast<std::size_t>(numVisiveis_) == visiveis_.size()) visiveis_.emplace_back(TReferencia{nullptr, TClasse::Outra});
+    return visiveis_[static_cast<std::size_t>(numVisiveis_++)];
 }
 
 void TCena::MontaVisiveis() {
-    visiveis_.clear();  // keeps its capacity, so a steady scene does not reallocate
-    for (const auto& objeto : displayFile_) {
-        switch (ClasseDe(*objeto)) {
-            case TClasse::Ponto: AdicionaPonto(static_cast<const TPonto&>(*objeto)); break;
-            case TClasse::Reta: AdicionaReta(static_cast<const TReta&>(*objeto)); break;
-            case TClasse::Poligono: AdicionaArestas(static_cast<const TPoligono&>(*objeto)); break;
+    numVisiveis_ = 0;
+    const TPipeline pipeline = Pipeline();
+    for (const TEntrada& entrada : displayFile_) {
+        const TObjeto& objeto = *entrada.Objeto;
+        switch (entrada.Classe) {
+            case TClasse::Ponto: AdicionaPonto(pipeline, static_cast<const TPonto&>(objeto)); break;
+            case TClasse::Reta: {
+                const auto& reta = static_cast<const TReta&>(objeto);
+                AdicionaReta(pipeline, reta.Nome, Coordenadas(reta.PontoInicial), Coordenadas(reta.PontoFinal));
+                break;
+            }
+            case TClasse::Poligono: AdicionaArestas(pipeline, static_cast<const TPoligono&>(objeto)); break;
             // Curves, surfaces and wireframes are trimmed, projected and clipped
             // segment by segment when they are drawn; the visible list only refers to them.
             case TClasse::Bezier:
             case TClasse::Spline:
             case TClasse::WireFrame:
-            case TClasse::Superficie: visiveis_.emplace_back(objeto.get()); break;
+            case TClasse::Superficie: ProximoVisivel() = TReferencia{&objeto, entrada.Classe}; break;
             case TClasse::Outra: break;
         }
     }
 }
 
-void TCena::AdicionaPonto(const TPonto& ponto) {
-    if (!(ponto.Z >= Distancia)) return;
+void TCena::AdicionaPonto(const TPipeline& pipeline, const TPonto& ponto) {
+    TXYZ visto = Coordenadas(ponto);
+    if (!pipeline.Ponto(visto)) return;
     if (!Perspectiva) {
-        if (TClipping::ClipPonto(ponto, window_)) visiveis_.emplace_back(&ponto);
+        ProximoVisivel() = TReferencia{&ponto, TClasse::Ponto};
         return;
     }
-    TPonto projetado = ProjetaPonto(ponto);
-    if (TClipping::ClipPonto(projetado, window_)) visiveis_.emplace_back(std::move(projetado));
+    TVisivel& slot = ProximoVisivel();
+    if (auto* projetado = std::get_if<TPonto>(&slot)) {
+        projetado->X = visto.X;
+        projetado->Y = visto.Y;
+        projetado->Z = visto.Z;
+    } else {
+        slot.emplace<TPonto>("PontoF", visto.X, visto.Y, visto.Z);
+    }
 }
 
-void TCena::AdicionaReta(const TReta& linha) {
-    std::optional<TReta> frente = RecortaZ(linha);
-    if (!frente) return;
-    if (Perspectiva)
-        frente.emplace(frente->Nome, ProjetaPonto(frente->PontoInicial), ProjetaPonto(frente->PontoFinal));
-    if (std::optional<TReta> visivel = TClipping::ClipReta(*frente, window_))
-        visiveis_.emplace_back(std::move(*visivel));
+void TCena::AdicionaReta(const TPipeline& pipeline, const std::string& nome, TXYZ a, TXYZ b) {
+    if (!pipeline.Segmento(a, b)) return;
+    TVisivel& slot = ProximoVisivel();
+    if (auto* reta = std::get_if<TReta>(&slot)) {
+        reta->Nome = nome;  // reuses the slot's storage
+        reta->PontoInicial.X = a.X;
+        reta->PontoInicial.Y = a.Y;
+        reta->PontoInicial.Z = a.Z;
+        reta->PontoFinal.X = b.X;
+        reta->PontoFinal.Y = b.Y;
+        reta->PontoFinal.Z = b.Z;
+    } else {
+        slot.emplace<TReta>(nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
+    }
 }
 
-void TCena::AdicionaArestas(const TPoligono& poligono) {
+void TCena::AdicionaArestas(const TPipeline& pipeline, const TPoligono& poligono) {
+    static const std::string SemNome;
     const int n = poligono.NumPontos();
     for (int j = 1; j <= n; ++j)
-        AdicionaReta(TReta("", CopiaSemNome(poligono.ObterPonto(j)), CopiaSemNome(poligono.ObterPonto(j % n + 1))));
+        AdicionaReta(pipeline, SemNome, Coordenadas(poligono.ObterPonto(j)), Coordenadas(poligono.ObterPonto(j % n + 1)));
 }
 
 std::optional<TReta> TCena::RecortaZ(const TReta& linha) const {
-    const TPonto& p1 = linha.PontoInicial;
-    const TPonto& p2 = linha.PontoFinal;
-    // Written so that a Z that is not a number counts as behind.
-    const bool p1NaFrente = p1.Z >= Distancia;
-    const bool p2NaFrente = p2.Z >= Distancia;
-    if (p1NaFrente)
-        return TReta(linha.Nome, CopiaSemNome(p1), p2NaFrente ? CopiaSemNome(p2) : Corte(p1, p2, Distancia));
-    if (p2NaFrente) return TReta(linha.Nome, CopiaSemNome(p2), Corte(p2, p1, Distancia));
-    return std::nullopt;
+    TXYZ a = Coordenadas(linha.PontoInicial), b = Coordenadas(linha.PontoFinal);
+    if (!Pipeline().RecortaZ(a, b)) return std::nullopt;
+    return TReta(linha.Nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
 }
 
 TPonto TCena::ProjetaPonto(const TPonto& ponto) const {
-    const double escala = ponto.Z / Distancia;
-    return TPonto("PontoF", ponto.X / escala, ponto.Y / escala, ponto.Z);
+    const TXYZ p = Pipeline().Projeta(Coordenadas(ponto));
+    return TPonto("PontoF", p.X, p.Y, p.Z);
 }

@@ -6,6 +6,8 @@
 
 #include "model/uObjeto.h"
 #include "model/uReta.h"
+#include "viewing/uClasse.h"
+#include "viewing/uPipeline.h"
 #include "viewing/uWindow.h"
 
 class TPoligono;
@@ -25,6 +27,7 @@ public:
     bool Perspectiva = false;
     double Distancia = 0.0;
 
+    // The scene's handle on the one world window: every TWindow shares its bounds.
     TWindow& Window() { return window_; }
     const TWindow& Window() const { return window_; }
 
@@ -32,6 +35,7 @@ public:
     // A slot outside 1..NumObjetos() throws std::out_of_range.
     TObjeto& DisplayFile(int slot);
     const TObjeto& DisplayFile(int slot) const;
+    TClasse Classe(int slot) const;
     // Appends at slot NumObjetos() + 1.
     void Adicionar(std::unique_ptr<TObjeto> objeto);
     // Removes the object, closing the gap; the visible list is cleared with it.
@@ -49,25 +53,44 @@ public:
     // inside the window, lines and polygon edges trimmed, projected and clipped,
     // curves, surfaces and wireframes passed through as references.
     void MontaVisiveis();
-    int NumVisiveis() const { return static_cast<int>(visiveis_.size()); }
+    int NumVisiveis() const { return numVisiveis_; }
     // A slot outside 1..NumVisiveis() throws std::out_of_range.
     const TObjeto& Visiveis(int i) const;
+    // The entry's class, known without asking the object.
+    TClasse ClasseVisivel(int i) const;
 
-    // The part of the line with Z ≥ Distancia, the end in front first; none when
-    // nothing of it is in front.
+    // The part of the line in front (see TPipeline), the end in front first; none
+    // when nothing of it is in front.
     std::optional<TReta> RecortaZ(const TReta& linha) const;
     // The point projected onto Z = Distancia, named "PontoF"; Z is kept.
     TPonto ProjetaPonto(const TPonto& ponto) const;
 
+    // How the scene is seen now; valid while the window and the projection stay.
+    TPipeline Pipeline() const { return TPipeline(Perspectiva, Distancia, window_); }
+
 private:
     // An entry of the visible list: made by the rebuild, or a display-file object.
-    using TVisivel = std::variant<TPonto, TReta, const TObjeto*>;
+    struct TReferencia {
+        const TObjeto* Objeto;
+        TClasse Classe;
+    };
+    using TVisivel = std::variant<TPonto, TReta, TReferencia>;
+    struct TEntrada {
+        std::unique_ptr<TObjeto> Objeto;
+        TClasse Classe;
+    };
 
-    void AdicionaPonto(const TPonto& ponto);
-    void AdicionaReta(const TReta& linha);
-    void AdicionaArestas(const TPoligono& poligono);
+    void AdicionaPonto(const TPipeline& pipeline, const TPonto& ponto);
+    void AdicionaReta(const TPipeline& pipeline, const std::string& nome, TXYZ a, TXYZ b);
+    void AdicionaArestas(const TPipeline& pipeline, const TPoligono& poligono);
+    // The next entry of the visible list. Slots are overwritten in place, so that a
+    // rebuild of a scene that has not changed reuses every name's storage and
+    // allocates nothing.
+    TVisivel& ProximoVisivel();
+    void EsqueceVisiveis();
 
     TWindow window_;
-    std::vector<std::unique_ptr<TObjeto>> displayFile_;
-    std::vector<TVisivel> visiveis_;
+    std::vector<TEntrada> displayFile_;
+    std::vector<TVisivel> visiveis_;  // slots 1..numVisiveis_ are the list; the rest are storage
+    int numVisiveis_ = 0;
 };

@@ -20,24 +20,17 @@ constexpr double Recuo = 1.0;
 // magnitudes involved); such an end is put onto the border.
 constexpr double ToleranciaRelativa = 1e-9;
 
-struct TLimites {
-    double XMin, XMax, YMin, YMax;
+// Strict tests: a point on a border gets no bit for it.
+int Codigo(const TXYZ& p, const TRetanguloWindow& w) {
+    int codigo = 0;
+    if (p.X > w.XMax) codigo += Direita;
+    if (p.X < w.XMin) codigo += Esquerda;
+    if (p.Y > w.YMax) codigo += Acima;
+    if (p.Y < w.YMin) codigo += Abaixo;
+    return codigo;
+}
 
-    explicit TLimites(const TWindow& window)
-        : XMin(window.GetXwMin()), XMax(window.GetXwMax()), YMin(window.GetYwMin()), YMax(window.GetYwMax()) {}
-
-    // Strict tests: a point on a border gets no bit for it.
-    int Codigo(const TPonto& p) const {
-        int codigo = 0;
-        if (p.X > XMax) codigo += Direita;
-        if (p.X < XMin) codigo += Esquerda;
-        if (p.Y > YMax) codigo += Acima;
-        if (p.Y < YMin) codigo += Abaixo;
-        return codigo;
-    }
-
-    bool DentroDaLargura(double x) const { return XMin < x && x < XMax; }
-};
+bool DentroDaLargura(double x, const TRetanguloWindow& w) { return w.XMin < x && x < w.XMax; }
 
 // Where the source line's supporting line crosses the border lines, smaller first:
 // abscissas on y = YwMin and y = YwMax, ordinates on x = XwMin and x = XwMax. A
@@ -48,7 +41,7 @@ struct TCortes {
     double XMin = SemCorte, XMax = SemCorte;
     double YMin = SemCorte, YMax = SemCorte;
 
-    TCortes(const TPonto& p1, const TPonto& p2, const TLimites& w) {
+    TCortes(const TXYZ& p1, const TXYZ& p2, const TRetanguloWindow& w) {
         double dx = p2.X - p1.X, dy = p2.Y - p1.Y;
         if (!std::isfinite(dx) || !std::isfinite(dy)) {
             // Ends beyond half the largest double: the halves do not overflow and
@@ -74,12 +67,12 @@ struct TCortes {
 
 // A corner code becomes the border through which the supporting line passes,
 // judged by its crossing with the horizontal border on that corner's side.
-int ResolveCanto(int codigo, const TCortes& cortes, const TLimites& w) {
+int ResolveCanto(int codigo, const TCortes& cortes, const TRetanguloWindow& w) {
     switch (codigo) {
-        case Direita | Acima: return w.DentroDaLargura(cortes.XMax) ? Acima : Direita;
-        case Esquerda | Abaixo: return w.DentroDaLargura(cortes.XMin) ? Abaixo : Esquerda;
-        case Esquerda | Acima: return w.DentroDaLargura(cortes.XMin) ? Acima : Esquerda;
-        case Direita | Abaixo: return w.DentroDaLargura(cortes.XMax) ? Abaixo : Direita;
+        case Direita | Acima: return DentroDaLargura(cortes.XMax, w) ? Acima : Direita;
+        case Esquerda | Abaixo: return DentroDaLargura(cortes.XMin, w) ? Abaixo : Esquerda;
+        case Esquerda | Acima: return DentroDaLargura(cortes.XMin, w) ? Acima : Esquerda;
+        case Direita | Abaixo: return DentroDaLargura(cortes.XMax, w) ? Abaixo : Direita;
         default: return codigo;
     }
 }
@@ -88,16 +81,14 @@ int ResolveCanto(int codigo, const TCortes& cortes, const TLimites& w) {
 // were, so every choice of crossing compares the ends before any cut; F and S are
 // the copies that the cuts move.
 struct TExtremos {
-    const TPonto& Primeiro;
-    const TPonto& Segundo;
+    TXYZ Primeiro, Segundo;
     int Codigo1, Codigo2;
-    TPonto F, S;
+    TXYZ F, S;
 
-    TExtremos(const TPonto& primeiro, int codigo1, const TPonto& segundo, int codigo2, const TCortes& cortes,
-              const TLimites& w)
+    TExtremos(const TXYZ& primeiro, int codigo1, const TXYZ& segundo, int codigo2, const TCortes& cortes,
+              const TRetanguloWindow& w)
         : Primeiro(primeiro), Segundo(segundo), Codigo1(ResolveCanto(codigo1, cortes, w)),
-          Codigo2(ResolveCanto(codigo2, cortes, w)), F("", primeiro.X, primeiro.Y, primeiro.Z),
-          S("", segundo.X, segundo.Y, segundo.Z) {}
+          Codigo2(ResolveCanto(codigo2, cortes, w)), F(primeiro), S(segundo) {}
 
     bool PrimeiroAcima() const { return Primeiro.Y >= Segundo.Y; }
     bool PrimeiroADireita() const { return Primeiro.X >= Segundo.X; }
@@ -105,7 +96,7 @@ struct TExtremos {
 
 // Ends ordered by X; the left end may need a left cut, the right end a right cut,
 // and the other end of each a bottom or top cut.
-void CasoA(TExtremos& e, const TCortes& cortes, const TLimites& w) {
+void CasoA(TExtremos& e, const TCortes& cortes, const TRetanguloWindow& w) {
     if (e.Codigo2 == Direita) {
         e.S.X = w.XMax - Recuo;
         e.S.Y = e.PrimeiroAcima() ? cortes.YMin : cortes.YMax;
@@ -125,7 +116,7 @@ void CasoA(TExtremos& e, const TCortes& cortes, const TLimites& w) {
 }
 
 // Ends ordered by Y (F the lower); only a top cut of S and a bottom cut of F remain.
-void CasoB(TExtremos& e, const TCortes& cortes, const TLimites& w) {
+void CasoB(TExtremos& e, const TCortes& cortes, const TRetanguloWindow& w) {
     if (e.Codigo2 == Acima) {
         e.S.Y = w.YMax - Recuo;
         e.S.X = e.PrimeiroADireita() ? cortes.XMin : cortes.XMax;
@@ -136,23 +127,21 @@ void CasoB(TExtremos& e, const TCortes& cortes, const TLimites& w) {
     }
 }
 
-TExtremos Ordenados(bool inicialPrimeiro, const TReta& linha, int codigoInicial, int codigoFinal,
-                    const TCortes& cortes, const TLimites& w) {
-    if (inicialPrimeiro)
-        return TExtremos(linha.PontoInicial, codigoInicial, linha.PontoFinal, codigoFinal, cortes, w);
-    return TExtremos(linha.PontoFinal, codigoFinal, linha.PontoInicial, codigoInicial, cortes, w);
+TExtremos Ordenados(bool inicialPrimeiro, const TXYZ& p1, const TXYZ& p2, int codigoInicial, int codigoFinal,
+                    const TCortes& cortes, const TRetanguloWindow& w) {
+    if (inicialPrimeiro) return TExtremos(p1, codigoInicial, p2, codigoFinal, cortes, w);
+    return TExtremos(p2, codigoFinal, p1, codigoInicial, cortes, w);
 }
 
 // Case A when a left or right cut is needed, else case B with the ends reordered.
-TExtremos Corta(const TReta& linha, int codigoInicial, int codigoFinal, const TCortes& cortes, const TLimites& w) {
-    const TPonto& p1 = linha.PontoInicial;
-    const TPonto& p2 = linha.PontoFinal;
-    TExtremos porX = Ordenados(p2.X >= p1.X, linha, codigoInicial, codigoFinal, cortes, w);
+TExtremos Corta(const TXYZ& p1, const TXYZ& p2, int codigoInicial, int codigoFinal, const TCortes& cortes,
+                const TRetanguloWindow& w) {
+    TExtremos porX = Ordenados(p2.X >= p1.X, p1, p2, codigoInicial, codigoFinal, cortes, w);
     if (porX.Codigo2 == Direita || porX.Codigo1 == Esquerda) {
         CasoA(porX, cortes, w);
         return porX;
     }
-    TExtremos porY = Ordenados(p2.Y >= p1.Y, linha, codigoInicial, codigoFinal, cortes, w);
+    TExtremos porY = Ordenados(p2.Y >= p1.Y, p1, p2, codigoInicial, codigoFinal, cortes, w);
     CasoB(porY, cortes, w);
     return porY;
 }
@@ -167,47 +156,58 @@ bool Encaixa(double& valor, double menor, double maior, double tolerancia) {
     return menor <= valor && valor <= maior;
 }
 
-double Tolerancia(const TLimites& w, const TPonto& p1, const TPonto& p2) {
+double Tolerancia(const TRetanguloWindow& w, const TXYZ& p1, const TXYZ& p2) {
     const double maior = std::max({1.0, std::abs(w.XMin), std::abs(w.XMax), std::abs(w.YMin), std::abs(w.YMax),
                                    std::abs(p1.X), std::abs(p1.Y), std::abs(p2.X), std::abs(p2.Y)});
     return ToleranciaRelativa * maior;
 }
 
-bool EncaixaNaWindow(TPonto& p, const TLimites& w, double tolerancia) {
+bool EncaixaNaWindow(TXYZ& p, const TRetanguloWindow& w, double tolerancia) {
     return Encaixa(p.X, w.XMin, w.XMax, tolerancia) && Encaixa(p.Y, w.YMin, w.YMax, tolerancia);
 }
 
-bool Finito(const TPonto& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+bool Finito(const TXYZ& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
 
 }  // namespace
 
+TRetanguloWindow::TRetanguloWindow(const TWindow& window)
+    : XMin(window.GetXwMin()), XMax(window.GetXwMax()), YMin(window.GetYwMin()), YMax(window.GetYwMax()) {}
+
 bool TClipping::ClipPonto(const TPonto& ponto, const TWindow& window) {
-    if (!Finito(ponto)) return false;
-    if (window.GetXwMin() > ponto.X) return false;
-    if (window.GetXwMax() < ponto.X) return false;
-    if (window.GetYwMin() > ponto.Y) return false;
-    return window.GetYwMax() >= ponto.Y;
+    return ClipPonto(ponto.X, ponto.Y, TRetanguloWindow(window));
+}
+
+bool TClipping::ClipPonto(double x, double y, const TRetanguloWindow& w) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    if (w.XMin > x) return false;
+    if (w.XMax < x) return false;
+    if (w.YMin > y) return false;
+    return w.YMax >= y;
 }
 
 std::optional<TReta> TClipping::ClipReta(const TReta& linha, const TWindow& window) {
-    const TPonto& p1 = linha.PontoInicial;
-    const TPonto& p2 = linha.PontoFinal;
-    if (!Finito(p1) || !Finito(p2)) return std::nullopt;
+    TXYZ a = Coordenadas(linha.PontoInicial), b = Coordenadas(linha.PontoFinal);
+    if (!ClipSegmento(a, b, TRetanguloWindow(window))) return std::nullopt;
+    return TReta(linha.Nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
+}
 
-    const TLimites w(window);
-    const int codigoInicial = w.Codigo(p1);
-    const int codigoFinal = w.Codigo(p2);
-    if ((codigoInicial & codigoFinal) != 0) return std::nullopt;
-    if (codigoInicial == 0 && codigoFinal == 0)
-        return TReta(linha.Nome, TPonto("", p1.X, p1.Y, p1.Z), TPonto("", p2.X, p2.Y, p2.Z));
+bool TClipping::ClipSegmento(TXYZ& a, TXYZ& b, const TRetanguloWindow& w) {
+    if (!Finito(a) || !Finito(b)) return false;
+    const int codigoInicial = Codigo(a, w);
+    const int codigoFinal = Codigo(b, w);
+    if ((codigoInicial & codigoFinal) != 0) return false;
+    if (codigoInicial == 0 && codigoFinal == 0) return true;
 
-    const TCortes cortes(p1, p2, w);
-    TExtremos extremos = Corta(linha, codigoInicial, codigoFinal, cortes, w);
+    const TCortes cortes(a, b, w);
+    TExtremos extremos = Corta(a, b, codigoInicial, codigoFinal, cortes, w);
 
     // Only a line with both ends inside is kept: an end left outside means the
     // segment passes beside a corner (or the window is too narrow for the inset).
-    const double tolerancia = Tolerancia(w, p1, p2);
-    if (!EncaixaNaWindow(extremos.F, w, tolerancia) || !EncaixaNaWindow(extremos.S, w, tolerancia))
-        return std::nullopt;
-    return TReta(linha.Nome, std::move(extremos.F), std::move(extremos.S));
+    const double tolerancia = Tolerancia(w, a, b);
+    if (!EncaixaNaWindow(extremos.F, w, tolerancia) || !EncaixaNaWindow(extremos.S, w, tolerancia)) return false;
+    a = extremos.F;
+    b = extremos.S;
+    return true;
 }

@@ -4,28 +4,108 @@
 #include <cmath>
 #include <string_view>
 
-#include "viewing/uClasse.h"
-#include "viewing/uClipping.h"
+#include "viewing/uCaixaVisao.h"
 
 namespace {
 
-// Every generated segment is seen like a line of the display file: trimmed to the
-// near side, projected in perspective mode, clipped to the window.
-void DesenhaSegmento(const TCena& cena, const TPonto& a, const TPonto& b, TDesenhista& desenhista) {
-    std::optional<TReta> segmento = cena.RecortaZ(TReta("", a, b));
-    if (!segmento) return;
-    if (cena.Perspectiva) {
-        segmento->PontoInicial = cena.ProjetaPonto(segmento->PontoInicial);
-        segmento->PontoFinal = cena.ProjetaPonto(segmento->PontoFinal);
-    }
-    const std::optional<TReta> visivel = TClipping::ClipReta(*segmento, cena.Window());
-    if (visivel)
-        desenhista.DesenhaReta(visivel->PontoInicial.X, visivel->PontoInicial.Y, visivel->PontoFinal.X,
-                               visivel->PontoFinal.Y);
+TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
+
+TXYZ Linha(const TMatriz& matriz, int i) {
+    const double* linha = matriz.Linha(i);
+    return {linha[0], linha[1], linha[2]};
 }
 
-TPonto ColunaDoSegmento(const TMatriz& segmento, int k) {
-    return TPonto("", segmento.ObterElemento(1, k), segmento.ObterElemento(2, k), segmento.ObterElemento(3, k));
+// One redraw's drawing: how the scene is seen and where it is drawn. Every
+// generated segment is seen like a line of the display file, through the pipeline.
+struct TDesenho {
+    TPipeline Pipeline;
+    TDesenhista& Desenhista;
+
+    void Segmento(TXYZ a, TXYZ b) const {
+        if (Pipeline.Segmento(a, b)) Desenhista.DesenhaReta(a.X, a.Y, b.X, b.Y);
+    }
+    void Marcador(TXYZ p) const {
+        if (Pipeline.Ponto(p)) Desenhista.DesenhaPonto(p.X, p.Y);
+    }
+};
+
+// The Bézier's step follows the window's width, so that a segment keeps its length
+// on the screen; a window narrower than any zoom allows is sampled as the narrowest.
+// None when the width is not a number.
+std::optional<double> PassoBezier(const TRetanguloWindow& window) {
+    const double largura = window.XMax - window.XMin;
+    if (std::isnan(largura)) return std::nullopt;
+    return std::max(largura, TWindow::MenorExtensao) * 0.00005;
+}
+
+TXYZ Em(const TXYZ& a, const TXYZ& b, double t) { return {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y), a.Z + t * (b.Z - a.Z)}; }
+
+// The curve's samples run from t = 0 to just past 1: the last lies below 1 + dt.
+// Its shape over [0, T] is the Bézier curve whose control points de Casteljau's
+// construction at T gives, so their hull, with the original points for the legs,
+// holds everything drawn of it.
+bool BezierInvisivel(const TPipeline& pipeline, const TXYZ (&p)[4], double dt) {
+    const double T = 1 + dt * (1 + 1e-9);
+    const TXYZ a01 = Em(p[0], p[1], T), a12 = Em(p[1], p[2], T), a23 = Em(p[2], p[3], T);
+    const TXYZ b012 = Em(a01, a12, T), b123 = Em(a12, a23, T);
+    TCaixaVisao caixa(pipeline);
+    for (const TXYZ& q : {p[0], p[1], p[2], p[3], a01, b012, Em(b012, b123, T)}) caixa.Inclui(q);
+    return caixa.Invisivel();
+}
+
+void Bezier(const TDesenho& desenho, const TBezier& curva) {
+    if (curva.NumPontos() < 4) return;
+    desenho.Desenhista.CorCaneta(Cores::Roxo);
+    const TXYZ p[4] = {Coordenadas(curva.ObterPonto(1)), Coordenadas(curva.ObterPonto(2)),
+                       Coordenadas(curva.ObterPonto(3)), Coordenadas(curva.ObterPonto(4))};
+    const std::optional<double> dt = PassoBezier(desenho.Pipeline.Limites());
+    if (dt && BezierInvisivel(desenho.Pipeline, p, *dt)) return;
+    desenho.Segmento(p[0], p[1]);
+    desenho.Segmento(p[2], p[3]);
+    if (!dt) return;
+    TXYZ anterior = curva.AvaliarCoordenadas(0);
+    for (double t = 0; t < 1; t += *dt) {
+        const TXYZ proximo = curva.AvaliarCoordenadas(t + *dt);
+        desenho.Segmento(anterior, proximo);
+        anterior = proximo;
+    }
+}
+
+// A segment of the spline lies within the hull of its four control points.
+bool SegmentoInvisivel(const TPipeline& pipeline, const TSpline& curva, int j) {
+    TCaixaVisao caixa(pipeline);
+    for (int k = j; k < j + 4; ++k) caixa.Inclui(Coordenadas(curva.ObterPonto(k)));
+    return caixa.Invisivel();
+}
+
+void Spline(const TDesenho& desenho, const TSpline& curva) {
+    desenho.Desenhista.CorCaneta(Cores::Marrom);
+    for (int i = 1; i <= curva.NumPontos(); ++i) desenho.Marcador(Coordenadas(curva.ObterPonto(i)));
+    desenho.Desenhista.CorCaneta(Cores::AzulCeu);
+    constexpr int Passos = 50;
+    for (int j = 1; j <= curva.NumSegmentos(); ++j) {
+        if (SegmentoInvisivel(desenho.Pipeline, curva, j)) continue;
+        bool primeira = true;
+        TXYZ anterior{};
+        curva.ParaCadaAmostra(j, Passos, [&](const TXYZ& p) {
+            if (!primeira) desenho.Segmento(anterior, p);
+            primeira = false;
+            anterior = p;
+        });
+    }
+}
+
+// The patch lies within the hull of its control points (the blending functions are
+// weights that sum to 1 on the sampled range).
+void Superficie(const TDesenho& desenho, const TSuperficie& superficie) {
+    TCaixaVisao caixa(desenho.Pipeline);
+    for (int i = 1; i <= TSuperficie::NumPontosControle; ++i) caixa.Inclui(Linha(superficie.MatrizPontos, i));
+    if (caixa.Invisivel()) return;
+    TXYZ anterior{};
+    superficie.PercorreMalha(10, 10, 50, [&](const TXYZ& p, bool primeiroDaPolilinha) {
+        if (!primeiroDaPolilinha) desenho.Segmento(anterior, p);
+        anterior = p;
+    });
 }
 
 // The vertex that a wireframe link names, when it names one.
@@ -35,67 +115,48 @@ std::optional<int> VerticeLigado(double ligacao, int numVertices) {
     return static_cast<int>(v);
 }
 
+void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto) {
+    const int n = objeto.QuantidadeVertices();
+    TCaixaVisao caixa(desenho.Pipeline);
+    for (int i = 1; i <= n; ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
+    if (caixa.Invisivel()) return;
+    const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
+    for (int i = 1; i <= n; ++i) {
+        const TXYZ p = Linha(objeto.MatrizVertices, i);
+        const double* ligacoes = objeto.MatrizLigacoes.Linha(i);
+        // The links run up to the first 0.
+        for (int j = 0; j < colunas && ligacoes[j] != 0.0; ++j)
+            if (const std::optional<int> v = VerticeLigado(ligacoes[j], n))
+                desenho.Segmento(p, Linha(objeto.MatrizVertices, *v));
+    }
+}
+
 bool NomeDeEixo(const std::string& nome) { return std::string_view(nome).substr(0, 4) == "Eixo"; }
 
 }  // namespace
 
 void DesenhaBezier(const TCena& cena, const TBezier& curva, TDesenhista& desenhista) {
-    if (curva.NumPontos() < 4) return;
-    desenhista.CorCaneta(Cores::Roxo);
-    DesenhaSegmento(cena, curva.ObterPonto(1), curva.ObterPonto(2), desenhista);
-    DesenhaSegmento(cena, curva.ObterPonto(3), curva.ObterPonto(4), desenhista);
-    // The step follows the window's width, so a segment keeps its length on the
-    // screen; a window narrower than any zoom allows is sampled as the narrowest.
-    const TWindow& window = cena.Window();
-    const double largura = window.GetXwMax() - window.GetXwMin();
-    if (std::isnan(largura)) return;
-    const double dt = std::max(largura, TWindow::MenorExtensao) * 0.00005;
-    TPonto anterior = curva.Avaliar(0);
-    for (double t = 0; t < 1; t += dt) {
-        TPonto proximo = curva.Avaliar(t + dt);
-        DesenhaSegmento(cena, anterior, proximo, desenhista);
-        anterior = proximo;
-    }
+    Bezier(TDesenho{cena.Pipeline(), desenhista}, curva);
 }
 
 void DesenhaSpline(const TCena& cena, const TSpline& curva, TDesenhista& desenhista) {
-    desenhista.CorCaneta(Cores::Marrom);
-    for (int i = 1; i <= curva.NumPontos(); ++i) {
-        TPonto p = curva.ObterPonto(i);
-        if (!(p.Z >= cena.Distancia)) continue;
-        if (cena.Perspectiva) p = cena.ProjetaPonto(p);
-        if (TClipping::ClipPonto(p, cena.Window())) desenhista.DesenhaPonto(p.X, p.Y);
-    }
-    desenhista.CorCaneta(Cores::AzulCeu);
-    constexpr int Passos = 50;
-    for (int j = 1; j <= curva.NumSegmentos(); ++j) {
-        const TMatriz segmento = curva.GerarSegmento(j, Passos);
-        for (int k = 1; k <= Passos; ++k)
-            DesenhaSegmento(cena, ColunaDoSegmento(segmento, k), ColunaDoSegmento(segmento, k + 1), desenhista);
-    }
+    Spline(TDesenho{cena.Pipeline(), desenhista}, curva);
 }
 
 void DesenhaSuperficie(const TCena& cena, const TSuperficie& superficie, TDesenhista& desenhista) {
-    for (const std::vector<TPonto>& linha : superficie.GerarMalha(10, 10, 50))
-        for (std::size_t k = 1; k < linha.size(); ++k) DesenhaSegmento(cena, linha[k - 1], linha[k], desenhista);
+    Superficie(TDesenho{cena.Pipeline(), desenhista}, superficie);
 }
 
 void DesenhaWireFrame(const TCena& cena, const TObjeto3d& objeto, TDesenhista& desenhista) {
-    const int n = objeto.QuantidadeVertices();
-    for (int i = 1; i <= n; ++i) {
-        const TPonto p = objeto.ObterVertice(i);
-        const TMatriz ligacoes = objeto.ObterLigacoes(i);
-        for (int j = 1; j <= ligacoes.Colunas(); ++j)
-            if (const std::optional<int> v = VerticeLigado(ligacoes.ObterElemento(1, j), n))
-                DesenhaSegmento(cena, p, objeto.ObterVertice(*v), desenhista);
-    }
+    WireFrame(TDesenho{cena.Pipeline(), desenhista}, objeto);
 }
 
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
+    const TDesenho desenho{cena.Pipeline(), desenhista};
     for (int i = 1; i <= cena.NumVisiveis(); ++i) {
         const TObjeto& o = cena.Visiveis(i);
         desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
-        switch (ClasseDe(o)) {
+        switch (cena.ClasseVisivel(i)) {
             case TClasse::Ponto: {
                 const auto& ponto = static_cast<const TPonto&>(o);
                 desenhista.CorCaneta(Cores::Vermelho);
@@ -104,13 +165,14 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
             }
             case TClasse::Reta: {
                 const auto& reta = static_cast<const TReta&>(o);
-                desenhista.DesenhaReta(reta.PontoInicial.X, reta.PontoInicial.Y, reta.PontoFinal.X, reta.PontoFinal.Y);
+                desenhista.DesenhaReta(reta.PontoInicial.X, reta.PontoInicial.Y, reta.PontoFinal.X,
+                                       reta.PontoFinal.Y);
                 break;
             }
-            case TClasse::Bezier: DesenhaBezier(cena, static_cast<const TBezier&>(o), desenhista); break;
-            case TClasse::Spline: DesenhaSpline(cena, static_cast<const TSpline&>(o), desenhista); break;
-            case TClasse::WireFrame: DesenhaWireFrame(cena, static_cast<const TObjeto3d&>(o), desenhista); break;
-            case TClasse::Superficie: DesenhaSuperficie(cena, static_cast<const TSuperficie&>(o), desenhista); break;
+            case TClasse::Bezier: Bezier(desenho, static_cast<const TBezier&>(o)); break;
+            case TClasse::Spline: Spline(desenho, static_cast<const TSpline&>(o)); break;
+            case TClasse::WireFrame: WireFrame(desenho, static_cast<const TObjeto3d&>(o)); break;
+            case TClasse::Superficie: Superficie(desenho, static_cast<const TSuperficie&>(o)); break;
             // The visible list holds no polygon (its edges are lines) and nothing else.
             case TClasse::Poligono:
             case TClasse::Outra: break;

@@ -1,11 +1,11 @@
 #include "viewing/uViewport.h"
 
+TMapeamento::TMapeamento(const TViewport& viewport, const TWindow& window)
+    : xwMin_(window.GetXwMin()), ywMin_(window.GetYwMin()),
+      escalaX_(static_cast<double>(viewport.XvMax - viewport.XvMin) / (window.GetXwMax() - window.GetXwMin())),
+      escalaY_(static_cast<double>(viewport.YvMax - viewport.YvMin) / (window.GetYwMax() - window.GetYwMin())),
+      xvMin_(viewport.XvMin), yvMax_(viewport.YvMax) {}
+
 TPontoViewport TransformaViewport(const TViewport& viewport, const TWindow& window, double x, double y) {
-    const double larguraViewport = static_cast<double>(viewport.XvMax - viewport.XvMin);
-    const double alturaViewport = static_cast<double>(viewport.YvMax - viewport.YvMin);
-    const double xv =
-        (x - window.GetXwMin()) * (larguraViewport / (window.GetXwMax() - window.GetXwMin())) + viewport.XvMin;
-    const double yv =
-        viewport.YvMax - (y - window.GetYwMin()) * (alturaViewport / (window.GetYwMax() - window.GetYwMin()));
-    return {xv, yv};
+    return TMapeamento(viewport, window).Mapeia(x, y);
 }

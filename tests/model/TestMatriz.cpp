@@ -43,8 +43,10 @@ TEST(Matriz, CadaElementoTemACelulaPropria) {
     for (auto [linhas, colunas] : {std::pair{2, 3}, std::pair{3, 2}, std::pair{1, 4}, std::pair{4, 1}}) {
         const TMatriz m = Numerada(linhas, colunas);
         for (int i = 1; i <= linhas; ++i)
-            for (int j = 1; j <= colunas; ++j)
+            for (int j = 1; j <= colunas; ++j) {
                 EXPECT_EQ(m.ObterElemento(i, j), i * 10 + j) << linhas << "x" << colunas << " em " << i << ", " << j;
+                EXPECT_EQ(m.Linha(i)[j - 1], i * 10 + j) << linhas << "x" << colunas << " em " << i << ", " << j;
+            }
     }
 }
 
@@ -59,6 +61,9 @@ TEST_P(IndiceForaDaMatriz, LancaSemTocarNaMatriz) {
     const auto [i, j] = GetParam();
     EXPECT_THROW(m.ObterElemento(i, j), std::out_of_range);
     EXPECT_THROW(m.DefinirElemento(i, j, 99.0), std::out_of_range);
+    if (i < 1 || i > 2) {
+        EXPECT_THROW(m.Linha(i), std::out_of_range);
+    }
     const TMatriz intacta = Numerada(2, 3);
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(m.ObterElemento(r, c), intacta.ObterElemento(r, c));

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QPoint>
 #include <cmath>
 #include <functional>
@@ -113,6 +114,37 @@ TEST_F(DesenhoTela, SplineMarcaOsPontosDeControleEDesenhaACurvaPorCima) {
         EXPECT_EQ(imagem.pixel(centro + QPoint(0, -2)), Marrom) << x;
         EXPECT_EQ(imagem.pixel(centro + QPoint(0, 2)), Marrom) << x;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A flat curve switched into perspective lies on the projection plane, where it
+// keeps its size: sampled at Z = 49.999999999999986 instead of 50, it must still
+// count as in front and draw every pixel it drew in parallel mode, and so must a
+// turn of the window by half or a whole turn, which leaves the picture as it was.
+class MesmaImagem : public FormMainTeste {};
+
+TEST_F(MesmaImagem, CurvasPlanasEmPerspectivaComoEmParalelo) {
+    Adiciona(Curva<TSpline>("spline", {{0, 0}, {50, 50}, {100, 50}, {150, 0}}));
+    Adiciona(Curva<TBezier>("bezier", {{0, 0}, {50, 50}, {100, 50}, {150, 0}}));
+    Adiciona(Curva<TBezier>("baixo", {{-150, -100}, {-100, -50}, {-50, -50}, {0, -100}}));
+    const QImage paralela = Imagem();
+    ASSERT_TRUE(DefinirProjecao(Cena(), true));
+    Form().Redesenha();
+    EXPECT_TRUE(Imagem() == paralela);
+}
+
+TEST_F(MesmaImagem, MeiaVoltaEVoltaInteiraDaWindow) {
+    const QImage inicial = Imagem();
+    for (const char* botao : {"Button7", "Button8"})
+        for (const char* angulo : {"180", "360"}) {
+            SCOPED_TRACE(std::string(botao) + " " + angulo);
+            DoMenu<QLineEdit>(QStringLiteral("Edit1")).setText(QString::fromLatin1(angulo));
+            Clica(QString::fromLatin1(botao));
+            EXPECT_TRUE(Imagem() == inicial);
+        }
 }
 
 }  // namespace

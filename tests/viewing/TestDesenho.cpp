@@ -238,4 +238,33 @@ TEST_F(Desenho, CurvaForaDaWindowNadaDesenha) {
     EXPECT_TRUE(gravador.Tracos.empty());
 }
 
+// The curve's last sample lies past its fourth point, by one step of t: a curve
+// whose control points all lie beyond the right border may still come back into
+// the window there, and that last segment is drawn.
+TEST_F(Desenho, CaudaDaBezierQueVoltaAWindowEDesenhada) {
+    const auto& tracos = Desenha(Bezier("b", {{300, 0, 0}, {600, 0, 0}, {3000, 0, 0}, {234, 0, 0}}));
+    ASSERT_EQ(tracos.size(), 1u);
+    EXPECT_LT(tracos[0].X1, 220);
+    EXPECT_DOUBLE_EQ(tracos[0].X2, 232);  // cut one unit inside the border
+}
+
+// What lies wholly beyond one border, or behind the viewer, draws nothing, in
+// either mode; in perspective the test is on the projected points.
+TEST_F(Desenho, ForaDeVistaNadaDesenha) {
+    for (bool perspectiva : {false, true}) {
+        TCena cena{TWindow(-233, 233, -262, 262)};
+        cena.Perspectiva = perspectiva;
+        cena.Distancia = perspectiva ? 50 : 0;
+        const int z = perspectiva ? 100 : 0;  // projected, X and Y are halved
+        cena.Adicionar(Bezier("b", {{500, 0, z}, {500, 100, z}, {600, 100, z}, {600, 0, z}}));
+        cena.Adicionar(Spline({{0, 600, z}, {10, 600, z}, {20, 600, z}, {30, 600, z}}));
+        cena.Adicionar(Bezier("atras", {{0, 0, -100}, {0, 10, -100}, {10, 10, -100}, {10, 0, -100}}));
+        cena.Adicionar(WireFrame("w", {{-480, 0, double(z), 2, 0, 0, 0, 0, 0}, {-470, 10, double(z), 0, 0, 0, 0, 0, 0}}));
+        cena.MontaVisiveis();
+        TDesenhistaGravador gravador;
+        DesenhaVisiveis(cena, gravador);
+        EXPECT_TRUE(gravador.Tracos.empty()) << perspectiva;
+    }
+}
+
 }  // namespace

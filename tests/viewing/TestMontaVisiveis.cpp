@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -210,6 +212,65 @@ TEST_F(Visiveis, CurvasSuperficiesEWireframesPassamPorReferencia) {
         ASSERT_EQ(cena.NumVisiveis(), eixos + 4) << "perspectiva " << perspectiva;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(&cena.Visiveis(eixos + 1 + i), objetos[i]);
     }
+}
+
+// The visible line carries its source's name whatever its length, in both modes:
+// a name too long to be kept inside the string itself lives on the heap, which a
+// projected copy must not read after it is gone.
+TEST_F(Visiveis, NomeLongoSobreviveAProjecao) {
+    const std::string nome = "Eixo de nome comprido demais para caber na string: ção " + std::string(40, 'x');
+    Adiciona(std::make_unique<TReta>(Reta3d({-100, 10, 0}, {100, 10, 0}, nome)));
+    Adiciona(std::make_unique<TReta>(Reta3d({-100, 20, 0}, {100, 20, 0}, std::string(16, 'n'))));
+    for (bool perspectiva : {false, true}) {
+        if (perspectiva) {
+            EntraEmPerspectiva();
+            for (int slot = 1; slot <= cena.NumObjetos(); ++slot) cena.DisplayFile(slot).Transladar(0, 0, 50);
+        }
+        for (int vez = 0; vez < 2; ++vez) {  // a rebuild reuses the slots of the last
+            cena.MontaVisiveis();
+            ASSERT_EQ(cena.NumVisiveis(), 4);
+            EXPECT_EQ(RetaVisivel(1).Nome, "Eixo X");
+            EXPECT_EQ(RetaVisivel(3).Nome, nome);
+            EXPECT_EQ(RetaVisivel(4).Nome, std::string(16, 'n'));
+            EXPECT_TRUE(ExtremosSao(RetaVisivel(3), {-100, 10}, {100, 10}));
+        }
+    }
+}
+
+// Turning the window by half or a whole turn about X or Y leaves the axes where
+// they were: the end that the turn's rounding puts a hair behind Z = 0 still counts
+// as on it.
+TEST_F(Visiveis, MeiaVoltaEVoltaInteiraGuardamOsEixos) {
+    for (int eixo : {0, 1})
+        for (int angulo : {180, 360}) {
+            TCena cena{TWindow(-233, 233, -262, 262)};
+            cena.Adicionar(std::make_unique<TReta>(Reta3d({-200, 0, 0}, {200, 0, 0}, "Eixo X")));
+            cena.Adicionar(std::make_unique<TReta>(Reta3d({0, -200, 0}, {0, 200, 0}, "Eixo Y")));
+            for (int slot = 1; slot <= 2; ++slot) cena.DisplayFile(slot).Rotacionar(0, eixo, -angulo);
+            cena.MontaVisiveis();
+            ASSERT_EQ(cena.NumVisiveis(), 2) << eixo << " " << angulo;
+            for (int i = 1; i <= 2; ++i) {
+                const auto& reta = dynamic_cast<const TReta&>(cena.Visiveis(i));
+                const double comprimento = std::hypot(reta.PontoFinal.X - reta.PontoInicial.X,
+                                                      reta.PontoFinal.Y - reta.PontoInicial.Y);
+                EXPECT_NEAR(comprimento, 400, 1e-9) << eixo << " " << angulo << " " << reta.Nome;
+            }
+        }
+}
+
+// In perspective a point whose Z is not finite would land on the centre of the
+// picture; it is never visible. In parallel mode a point at Z = +∞ is in front.
+TEST_F(Visiveis, PontoComZNaoFinitoEmPerspectivaNaoEntra) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    AdicionaPonto({10, 10, Inf});
+    AdicionaPonto({10, 10, -Inf});
+    AdicionaPonto({10, 10, std::numeric_limits<double>::quiet_NaN()});
+    AdicionaReta({1, 1, 100}, {5, 5, Inf});
+    cena.MontaVisiveis();
+    EXPECT_EQ(cena.NumVisiveis(), 4);  // the axes, the point at +∞ and the line
+    EntraEmPerspectiva();
+    cena.MontaVisiveis();
+    EXPECT_EQ(cena.NumVisiveis(), 0);  // the axes lie behind Z = 50 too
 }
 
 }  // namespace

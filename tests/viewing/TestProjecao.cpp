@@ -53,6 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecorteZ{"perspectiva vertical", 50, {100, 0, 100}, {100, 0, 0}, {{{100, 0, 100}, {100, 0, 50}}}},
         CasoRecorteZ{"perspectiva atras do plano", 50, {100, 0, 49}, {0, 0, 20}, {}},
         CasoRecorteZ{"Z indefinido nunca na frente", 0, {1, 1, NaN}, {2, 2, NaN}, {}},
+        // Within 1e-9 of the magnitudes at hand an end counts as on the plane: a turn
+        // by 360 puts an axis end at Z = 200 · sin 2π, and sampling a flat curve
+        // shifted by 50 gives Z = 49.999999999999986.
+        CasoRecorteZ{"arredondamento atras do plano", 0, {0, -200, 4.898587196589413e-14},
+                     {0, 200, -4.898587196589413e-14}, {{{0, -200, 4.898587196589413e-14},
+                                                       {0, 200, -4.898587196589413e-14}}}},
+        CasoRecorteZ{"amostra arredondada na distancia", 50, {0, 0, 49.999999999999986},
+                     {10, 0, 49.999999999999986}, {{{0, 0, 49.999999999999986}, {10, 0, 49.999999999999986}}}},
+        CasoRecorteZ{"um pouco mais atras e cortada", 0, {0, 0, 1}, {0, 10, -1e-6}, {{{0, 0, 1}, {0, 9.99999000001, 0}}}},
+        CasoRecorteZ{"perspectiva inteira atras", 50, {1, 1, 49}, {2, 2, 0}, {}},
         // the differences of such ends overflow, their crossing does not
         CasoRecorteZ{"extremos enormes em X", 0, {1e308, 0, 1e308}, {-1e308, 0, -1e308},
                      {{{1e308, 0, 1e308}, {0, 0, 0}}}},
@@ -61,6 +71,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // t = (F.Z − d) / (F.Z − B.Z), then F.X + t · (B.X − F.X): other orders of the same
 // crossing, such as (1 − t) · F.X + t · B.X, round differently.
+// In perspective a Z that is not finite would be projected onto the centre of the
+// picture: such an end is never in front, and the segment is not seen at all. In
+// parallel mode Z only decides what is in front, as it always did.
+TEST(RecortaZ, ZNaoFinitoEmPerspectivaNuncaNaFrente) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    TCena cena{TWindow(-233, 233, -262, 262)};
+    cena.Perspectiva = true;
+    cena.Distancia = 50;
+    for (double z : {Inf, -Inf, NaN}) {
+        EXPECT_FALSE(cena.RecortaZ(Reta3d({1, 1, z}, {2, 2, 100}))) << z;
+        EXPECT_FALSE(cena.RecortaZ(Reta3d({1, 1, 100}, {2, 2, z}))) << z;
+    }
+    cena.Perspectiva = false;
+    cena.Distancia = 0;
+    EXPECT_TRUE(cena.RecortaZ(Reta3d({1, 1, Inf}, {2, 2, 100})));
+    EXPECT_FALSE(cena.RecortaZ(Reta3d({1, 1, -Inf}, {2, 2, -Inf})));
+}
+
 TEST(RecortaZ, CorteNaOrdemDasOperacoes) {
     TCena cena{TWindow(-233, 233, -262, 262)};
     const auto paralela = cena.RecortaZ(Reta3d({7, 3, 10}, {-1, 11, -3}));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "viewing/uViewport.h"
 #include "viewing/uWindow.h"
 
@@ -79,5 +82,33 @@ TEST(TransformaViewport, EscalaCalculadaAntesDoProduto) {
     EXPECT_EQ(p.X, 52.077253218884124);
     EXPECT_EQ(p.Y, 464.16412213740455);
 }
+
+}  // namespace
+
+namespace {
+
+struct TCasoPixel {
+    double Valor;
+    std::optional<int> Esperado;
+};
+
+class Arredondamento : public ::testing::TestWithParam<TCasoPixel> {};
+
+// To the nearest pixel, halves to even, as the default rounding does; what does not
+// fit an int is no pixel.
+TEST_P(Arredondamento, AoPixelMaisProximoMetadesAoPar) {
+    const TCasoPixel caso = GetParam();
+    EXPECT_EQ(Pixel(caso.Valor), caso.Esperado) << caso.Valor;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Arredondamento,
+    ::testing::Values(TCasoPixel{0.5, 0}, TCasoPixel{1.5, 2}, TCasoPixel{2.5, 2}, TCasoPixel{2.5000000000000004, 3},
+                      TCasoPixel{-0.5, 0}, TCasoPixel{-1.5, -2}, TCasoPixel{-2.5, -2}, TCasoPixel{-0.0, 0},
+                      TCasoPixel{465.49999999999994, 465}, TCasoPixel{2147483647.49, 2147483647},
+                      TCasoPixel{2147483647.5, std::nullopt}, TCasoPixel{-2147483648.5, -2147483648},
+                      TCasoPixel{-2147483648.5000005, std::nullopt}, TCasoPixel{1e300, std::nullopt},
+                      TCasoPixel{std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+                      TCasoPixel{-std::numeric_limits<double>::infinity(), std::nullopt}));
 
 }  // namespace

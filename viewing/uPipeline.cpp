@@ -1,0 +1,80 @@
+#include "viewing/uPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double ToleranciaRelativa = 1e-9;
+
+double Magnitude(double v) { return std::isfinite(v) ? std::abs(v) : 0.0; }
+
+double MaiorMagnitude(const TXYZ& p) { return std::max({Magnitude(p.X), Magnitude(p.Y), Magnitude(p.Z)}); }
+
+// de + t · (ate − de). When the difference overflows (ends beyond half the largest
+// double) its halves are added twice: the result lies between the two ends, so it
+// stays finite.
+double Interpola(double de, double ate, double t) {
+    const double diferenca = ate - de;
+    if (std::isfinite(diferenca)) return de + t * diferenca;
+    const double meia = ate / 2 - de / 2;
+    return de + t * meia + t * meia;
+}
+
+// Where the segment from the end in front to the end behind meets the plane Z = d.
+TXYZ Corte(const TXYZ& frente, const TXYZ& atras, double d) {
+    const double profundidade = frente.Z - atras.Z;
+    const double t = std::isfinite(profundidade) ? (frente.Z - d) / profundidade
+                                                 : (frente.Z / 2 - d / 2) / (frente.Z / 2 - atras.Z / 2);
+    return {Interpola(frente.X, atras.X, t), Interpola(frente.Y, atras.Y, t), d};
+}
+
+}  // namespace
+
+TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window)
+    : perspectiva_(perspectiva), distancia_(distancia), limites_(window) {}
+
+bool TPipeline::NaFrente(const TXYZ& p) const {
+    if (perspectiva_ && !std::isfinite(p.Z)) return false;
+    if (p.Z >= distancia_) return true;  // the common case needs no tolerance
+    const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(p)});
+    return p.Z >= distancia_ - epsilon;  // false for a Z that is not a number
+}
+
+bool TPipeline::RecortaZ(TXYZ& a, TXYZ& b) const {
+    if (perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z))) return false;
+    if (a.Z >= distancia_ && b.Z >= distancia_) return true;  // wholly in front, whatever the tolerance
+    const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(a),
+                                                          MaiorMagnitude(b)});
+    const double limite = distancia_ - epsilon;
+    const bool aNaFrente = a.Z >= limite;
+    const bool bNaFrente = b.Z >= limite;
+    if (aNaFrente) {
+        if (!bNaFrente) b = Corte(a, b, distancia_);
+        return true;
+    }
+    if (!bNaFrente) return false;
+    a = Corte(b, a, distancia_);
+    std::swap(a, b);
+    return true;
+}
+
+TXYZ TPipeline::Projeta(const TXYZ& p) const {
+    const double escala = p.Z / distancia_;
+    return {p.X / escala, p.Y / escala, p.Z};
+}
+
+bool TPipeline::Segmento(TXYZ& a, TXYZ& b) const {
+    if (!RecortaZ(a, b)) return false;
+    if (perspectiva_) {
+        a = Projeta(a);
+        b = Projeta(b);
+    }
+    return TClipping::ClipSegmento(a, b, limites_);
+}
+
+bool TPipeline::Ponto(TXYZ& p) const {
+    if (!NaFrente(p)) return false;
+    if (perspectiva_) p = Projeta(p);
+    return TClipping::ClipPonto(p.X, p.Y, limites_);
+}

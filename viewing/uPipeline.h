@@ -1,0 +1,46 @@
+#pragma once
+#include "model/uXYZ.h"
+#include "viewing/uClipping.h"
+#include "viewing/uWindow.h"
+
+// How the scene is seen at one moment: the near side, the projection and the window.
+// Every segment and every point that a redraw shows goes through here: the visible
+// list's lines, polygon edges and points, and every segment and marker that the
+// drawing of curves, surfaces and wireframes generates. All of it works on plain
+// coordinates, allocates nothing and leaves its inputs' sources alone.
+//
+// In front means Z ≥ Distancia − ε, where ε = 1e−9 · max(1, |Distancia| and the
+// magnitudes of the coordinates at hand), the clipping's own rounding tolerance:
+// a coordinate that rounding put a hair behind the plane still counts as on it. In
+// perspective mode a Z that is not finite is never in front (its projection would
+// land on the centre of the picture); in either mode a Z that is not a number is
+// behind.
+class TPipeline {
+public:
+    TPipeline(bool perspectiva, double distancia, const TWindow& window);
+
+    bool Perspectiva() const { return perspectiva_; }
+    double Distancia() const { return distancia_; }
+    const TRetanguloWindow& Limites() const { return limites_; }
+
+    // Whether the point lies in front.
+    bool NaFrente(const TXYZ& p) const;
+    // Trims the segment to the near side: true when some of it lies in front, a
+    // then holds the end in front and b the other end or the segment's crossing
+    // with Z = Distancia. An end behind by at most ε is kept as it is.
+    bool RecortaZ(TXYZ& a, TXYZ& b) const;
+    // X and Y scaled by Distancia / Z; Z is kept.
+    TXYZ Projeta(const TXYZ& p) const;
+
+    // The visible part of the world segment: trimmed, projected in perspective mode,
+    // clipped to the window. False when nothing of it is visible.
+    bool Segmento(TXYZ& a, TXYZ& b) const;
+    // The point as drawn, when it lies in front and, projected in perspective mode,
+    // inside the window.
+    bool Ponto(TXYZ& p) const;
+
+private:
+    bool perspectiva_;
+    double distancia_;
+    TRetanguloWindow limites_;
+};
