@@ -108,7 +108,7 @@ void CenasDeTeste::Mista(TCena& cena, int n) {
     TSorteio s(50);
     Eixos(cena);
     for (int i = 0; i < n; ++i) {
-        const TLugar l{s.Real(-699, 699), s.Real(-786, 786), s.Real(0, 100), s.Real(5, 40)};
+        const TLugar l{s.Real(-699, 699), s.Real(-786, 786), s.Real(0, 100), s.Real(20, 130)};
         const int tipo = i % 50;
         if (tipo < 12)
             cena.Adicionar(Reta(s, l));

@@ -1,14 +1,14 @@
 #include "ui/uDesenhistaCanvas.h"
 
-TDesenhistaCanvas::TDesenhistaCanvas(TCanvas& canvas, TViewport viewport, const TWindow& window)
-    : canvas_(canvas), mapeamento_(viewport, window) {}
+TDesenhistaCanvas::TDesenhistaCanvas(TCanvas& canvas, TViewport viewport, const TWindow& window, int raioMarcador)
+    : canvas_(canvas), mapeamento_(viewport, window), raioMarcador_(raioMarcador) {}
 
 void TDesenhistaCanvas::CorCaneta(TCor cor) { canvas_.CorCaneta(qRgb(cor.R, cor.G, cor.B)); }
 
 void TDesenhistaCanvas::DesenhaPonto(double x, double y) {
     const TPontoViewport centro = mapeamento_.Mapeia(x, y);
-    const auto x1 = Pixel(centro.X - 2), y1 = Pixel(centro.Y - 2);
-    const auto x2 = Pixel(centro.X + 2), y2 = Pixel(centro.Y + 2);
+    const auto x1 = Pixel(centro.X - raioMarcador_), y1 = Pixel(centro.Y - raioMarcador_);
+    const auto x2 = Pixel(centro.X + raioMarcador_), y2 = Pixel(centro.Y + raioMarcador_);
     if (x1 && y1 && x2 && y2) canvas_.Marcador(*x1, *y1, *x2, *y2);
 }
 

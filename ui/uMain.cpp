@@ -94,8 +94,7 @@ void TFormMain::ExcluiObjeto() {
 }
 
 void TFormMain::Redesenha() {
-    ::Redesenha(cena_, viewport_, viewPort_->Imagem());
-    viewPort_->update();
+    RedesenhaViewPort(cena_, viewport_, *viewPort_);
 }
 
 bool TFormMain::eventFilter(QObject* observado, QEvent* evento) {

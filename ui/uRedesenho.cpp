@@ -1,17 +1,36 @@
 #include "ui/uRedesenho.h"
 
+#include <cmath>
+
 #include "ui/uCanvas.h"
 #include "ui/uDesenhistaCanvas.h"
+#include "ui/uViewPort.h"
 #include "viewing/uDesenho.h"
 
-void Redesenha(TCena& cena, const TViewport& viewport, QImage& imagem) {
+namespace {
+
+constexpr int RaioMarcador = 2;
+
+int Escala(int valor, double escala) { return static_cast<int>(std::lround(valor * escala)); }
+
+}  // namespace
+
+void Redesenha(TCena& cena, const TViewport& viewport, QImage& imagem, double escala) {
+    const TViewport escalado{Escala(viewport.XvMin, escala), Escala(viewport.XvMax, escala),
+                             Escala(viewport.YvMin, escala), Escala(viewport.YvMax, escala)};
     TCanvas canvas(imagem);
     canvas.CorPincel(qRgb(255, 255, 255));
     canvas.PreencheRetangulo(0, 0, imagem.width(), imagem.height());
     canvas.CorCaneta(qRgb(0, 0, 255));
-    canvas.Retangulo(viewport.XvMin, viewport.YvMin, viewport.XvMax, viewport.YvMax);
+    canvas.Retangulo(escalado.XvMin, escalado.YvMin, escalado.XvMax, escalado.YvMax);
 
     cena.MontaVisiveis();
-    TDesenhistaCanvas desenhista(canvas, viewport, cena.Window());
+    TDesenhistaCanvas desenhista(canvas, escalado, cena.Window(), Escala(RaioMarcador, escala));
     DesenhaVisiveis(cena, desenhista);
+}
+
+void RedesenhaViewPort(TCena& cena, const TViewport& viewport, ViewPort& viewPort) {
+    Redesenha(cena, viewport, viewPort.Imagem());
+    if (QImage* nitida = viewPort.ImagemNitida()) Redesenha(cena, viewport, *nitida, nitida->devicePixelRatio());
+    viewPort.update();
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "model/uPoligono.h"
+#include "viewing/uCaixaVisao.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ std::unique_ptr<TObjeto> TCena::Retirar(int slot) {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
     EsqueceVisiveis();
     std::unique_ptr<TObjeto> objeto = std::move(displayFile_[slot - 1].Objeto);
+    if (objeto.get() == inspecionado_) Inspeciona(nullptr);
     displayFile_.erase(displayFile_.begin() + (slot - 1));
     return objeto;
 }
@@ -70,12 +72,19 @@ std::unique_ptr<TObjeto> TCena::Substituir(int slot, std::unique_ptr<TObjeto> ob
     TEntrada& entrada = displayFile_[slot - 1];
     entrada.Classe = ClasseDe(*objeto);
     std::swap(entrada.Objeto, objeto);
+    if (objeto.get() == inspecionado_) Inspeciona(nullptr);
     return objeto;
 }
 
 void TCena::Limpar() {
+    Inspeciona(nullptr);
     EsqueceVisiveis();
     displayFile_.clear();
+}
+
+void TCena::Inspeciona(const TObjeto* alvo) {
+    inspecionado_ = alvo;
+    inspecao_.Passagens.clear();
 }
 
 void TCena::EsqueceVisiveis() {
@@ -109,9 +118,11 @@ TCena::TVisivel& TCena::ProximoVisivel() {
 
 void TCena::MontaVisiveis() {
     numVisiveis_ = 0;
-    const TPipeline pipeline = Pipeline();
+    inspecao_.Passagens.clear();
+    const TPipeline todos = Pipeline();
     for (const TEntrada& entrada : displayFile_) {
         const TObjeto& objeto = *entrada.Objeto;
+        const TPipeline pipeline = PipelinePara(todos, objeto);
         switch (entrada.Classe) {
             case TClasse::Ponto: AdicionaPonto(pipeline, static_cast<const TPonto&>(objeto)); break;
             case TClasse::Reta: {
@@ -167,6 +178,11 @@ void TCena::AdicionaReta(const TPipeline& pipeline, const std::string& nome, TXY
 void TCena::AdicionaArestas(const TPipeline& pipeline, const TPoligono& poligono) {
     static const std::string SemNome;
     const int n = poligono.NumPontos();
+    // Every edge lies within the hull of the vertices: when nothing there is seen,
+    // no edge would enter the list.
+    TCaixaVisao caixa(pipeline);
+    for (int j = 1; j <= n; ++j) caixa.Inclui(Coordenadas(poligono.ObterPonto(j)));
+    if (caixa.Invisivel()) return;
     for (int j = 1; j <= n; ++j)
         AdicionaReta(pipeline, SemNome, Coordenadas(poligono.ObterPonto(j)), Coordenadas(poligono.ObterPonto(j % n + 1)));
 }

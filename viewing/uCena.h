@@ -27,7 +27,8 @@ public:
     bool Perspectiva = false;
     double Distancia = 0.0;
 
-    // The scene's handle on the one world window: every TWindow shares its bounds.
+    // The scene's handle on the one world window. Every TWindow shares its bounds, so
+    // this is the program's window, whichever instance made it.
     TWindow& Window() { return window_; }
     const TWindow& Window() const { return window_; }
 
@@ -68,6 +69,18 @@ public:
     // How the scene is seen now; valid while the window and the projection stay.
     TPipeline Pipeline() const { return TPipeline(Perspectiva, Distancia, window_); }
 
+    // The object whose every passage through the pipeline the rebuild and the
+    // drawing record (none: nullptr, the default). It stops being inspected when it
+    // leaves the display file.
+    void Inspeciona(const TObjeto* alvo);
+    const TObjeto* Inspecionado() const { return inspecionado_; }
+    // What the last rebuild and drawing recorded of it; the rebuild starts it anew.
+    const TInspecao& Inspecao() const { return inspecao_; }
+    // The pipeline that draws the object: the recording one for the inspected object.
+    TPipeline PipelinePara(const TPipeline& pipeline, const TObjeto& objeto) const {
+        return &objeto == inspecionado_ ? pipeline.Inspecionando(inspecao_) : pipeline;
+    }
+
 private:
     // An entry of the visible list: made by the rebuild, or a display-file object.
     struct TReferencia {
@@ -93,4 +106,6 @@ private:
     std::vector<TEntrada> displayFile_;
     std::vector<TVisivel> visiveis_;  // slots 1..numVisiveis_ are the list; the rest are storage
     int numVisiveis_ = 0;
+    const TObjeto* inspecionado_ = nullptr;
+    mutable TInspecao inspecao_;  // filled by the drawing, which only reads the scene
 };

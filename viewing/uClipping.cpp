@@ -20,16 +20,6 @@ constexpr double Recuo = 1.0;
 // magnitudes involved); such an end is put onto the border.
 constexpr double ToleranciaRelativa = 1e-9;
 
-// Strict tests: a point on a border gets no bit for it.
-int Codigo(const TXYZ& p, const TRetanguloWindow& w) {
-    int codigo = 0;
-    if (p.X > w.XMax) codigo += Direita;
-    if (p.X < w.XMin) codigo += Esquerda;
-    if (p.Y > w.YMax) codigo += Acima;
-    if (p.Y < w.YMin) codigo += Abaixo;
-    return codigo;
-}
-
 bool DentroDaLargura(double x, const TRetanguloWindow& w) { return w.XMin < x && x < w.XMax; }
 
 // Where the source line's supporting line crosses the border lines, smaller first:
@@ -134,7 +124,7 @@ TExtremos Ordenados(bool inicialPrimeiro, const TXYZ& p1, const TXYZ& p2, int co
 }
 
 // Case A when a left or right cut is needed, else case B with the ends reordered.
-TExtremos Corta(const TXYZ& p1, const TXYZ& p2, int codigoInicial, int codigoFinal, const TCortes& cortes,
+TExtremos CortaNasBordas(const TXYZ& p1, const TXYZ& p2, int codigoInicial, int codigoFinal, const TCortes& cortes,
                 const TRetanguloWindow& w) {
     TExtremos porX = Ordenados(p2.X >= p1.X, p1, p2, codigoInicial, codigoFinal, cortes, w);
     if (porX.Codigo2 == Direita || porX.Codigo1 == Esquerda) {
@@ -193,15 +183,12 @@ std::optional<TReta> TClipping::ClipReta(const TReta& linha, const TWindow& wind
     return TReta(linha.Nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
 }
 
-bool TClipping::ClipSegmento(TXYZ& a, TXYZ& b, const TRetanguloWindow& w) {
+bool TClipping::Corta(TXYZ& a, TXYZ& b, int codigoInicial, int codigoFinal, const TRetanguloWindow& w) {
     if (!Finito(a) || !Finito(b)) return false;
-    const int codigoInicial = Codigo(a, w);
-    const int codigoFinal = Codigo(b, w);
-    if ((codigoInicial & codigoFinal) != 0) return false;
     if (codigoInicial == 0 && codigoFinal == 0) return true;
 
     const TCortes cortes(a, b, w);
-    TExtremos extremos = Corta(a, b, codigoInicial, codigoFinal, cortes, w);
+    TExtremos extremos = CortaNasBordas(a, b, codigoInicial, codigoFinal, cortes, w);
 
     // Only a line with both ends inside is kept: an end left outside means the
     // segment passes beside a corner (or the window is too narrow for the inset).

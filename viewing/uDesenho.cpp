@@ -71,20 +71,24 @@ void Bezier(const TDesenho& desenho, const TBezier& curva) {
     }
 }
 
-// A segment of the spline lies within the hull of its four control points.
-bool SegmentoInvisivel(const TPipeline& pipeline, const TSpline& curva, int j) {
+// The points first to last lie where nothing within their hull is seen: a spline
+// segment lies within the hull of its four control points, the whole curve within
+// that of all of them.
+bool PontosInvisiveis(const TPipeline& pipeline, const TSpline& curva, int primeiro, int ultimo) {
     TCaixaVisao caixa(pipeline);
-    for (int k = j; k < j + 4; ++k) caixa.Inclui(Coordenadas(curva.ObterPonto(k)));
+    for (int k = primeiro; k <= ultimo; ++k) caixa.Inclui(Coordenadas(curva.ObterPonto(k)));
     return caixa.Invisivel();
 }
 
 void Spline(const TDesenho& desenho, const TSpline& curva) {
     desenho.Desenhista.CorCaneta(Cores::Marrom);
+    // The markers are the control points themselves.
+    if (curva.NumPontos() > 0 && PontosInvisiveis(desenho.Pipeline, curva, 1, curva.NumPontos())) return;
     for (int i = 1; i <= curva.NumPontos(); ++i) desenho.Marcador(Coordenadas(curva.ObterPonto(i)));
     desenho.Desenhista.CorCaneta(Cores::AzulCeu);
     constexpr int Passos = 50;
     for (int j = 1; j <= curva.NumSegmentos(); ++j) {
-        if (SegmentoInvisivel(desenho.Pipeline, curva, j)) continue;
+        if (PontosInvisiveis(desenho.Pipeline, curva, j, j + 3)) continue;
         bool primeira = true;
         TXYZ anterior{};
         curva.ParaCadaAmostra(j, Passos, [&](const TXYZ& p) {
@@ -156,6 +160,8 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     for (int i = 1; i <= cena.NumVisiveis(); ++i) {
         const TObjeto& o = cena.Visiveis(i);
         desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
+        const TDesenho& desenhoDoObjeto =
+            &o == cena.Inspecionado() ? TDesenho{cena.PipelinePara(desenho.Pipeline, o), desenhista} : desenho;
         switch (cena.ClasseVisivel(i)) {
             case TClasse::Ponto: {
                 const auto& ponto = static_cast<const TPonto&>(o);
@@ -169,10 +175,10 @@ void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
                                        reta.PontoFinal.Y);
                 break;
             }
-            case TClasse::Bezier: Bezier(desenho, static_cast<const TBezier&>(o)); break;
-            case TClasse::Spline: Spline(desenho, static_cast<const TSpline&>(o)); break;
-            case TClasse::WireFrame: WireFrame(desenho, static_cast<const TObjeto3d&>(o)); break;
-            case TClasse::Superficie: Superficie(desenho, static_cast<const TSuperficie&>(o)); break;
+            case TClasse::Bezier: Bezier(desenhoDoObjeto, static_cast<const TBezier&>(o)); break;
+            case TClasse::Spline: Spline(desenhoDoObjeto, static_cast<const TSpline&>(o)); break;
+            case TClasse::WireFrame: WireFrame(desenhoDoObjeto, static_cast<const TObjeto3d&>(o)); break;
+            case TClasse::Superficie: Superficie(desenhoDoObjeto, static_cast<const TSuperficie&>(o)); break;
             // The visible list holds no polygon (its edges are lines) and nothing else.
             case TClasse::Poligono:
             case TClasse::Outra: break;

@@ -65,6 +65,7 @@ TXYZ TPipeline::Projeta(const TXYZ& p) const {
 }
 
 bool TPipeline::Segmento(TXYZ& a, TXYZ& b) const {
+    if (inspecao_) return SegmentoInspecionado(a, b);
     if (!RecortaZ(a, b)) return false;
     if (perspectiva_) {
         a = Projeta(a);
@@ -74,7 +75,60 @@ bool TPipeline::Segmento(TXYZ& a, TXYZ& b) const {
 }
 
 bool TPipeline::Ponto(TXYZ& p) const {
+    if (inspecao_) return PontoInspecionado(p);
     if (!NaFrente(p)) return false;
     if (perspectiva_) p = Projeta(p);
     return TClipping::ClipPonto(p.X, p.Y, limites_);
+}
+
+// The same steps as Segmento and Ponto, each result kept as it is made.
+bool TPipeline::SegmentoInspecionado(TXYZ& a, TXYZ& b) const {
+    TPassagem& passagem = inspecao_->Passagens.emplace_back();
+    passagem.Mundo[0] = a;
+    passagem.Mundo[1] = b;
+    const bool naoFinito = perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z));
+    const TXYZ antes[2] = {a, b};
+    if (!RecortaZ(a, b)) {
+        passagem.Fim = naoFinito ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras;
+        return false;
+    }
+    passagem.NaFrente[0] = a;
+    passagem.NaFrente[1] = b;
+    auto igual = [](const TXYZ& p, const TXYZ& q) { return p.X == q.X && p.Y == q.Y && p.Z == q.Z; };
+    passagem.Recortada = !((igual(a, antes[0]) && igual(b, antes[1])) || (igual(a, antes[1]) && igual(b, antes[0])));
+    if (perspectiva_) {
+        a = Projeta(a);
+        b = Projeta(b);
+    }
+    passagem.Projetada[0] = a;
+    passagem.Projetada[1] = b;
+    passagem.Codigos[0] = TClipping::Codigo(a, limites_);
+    passagem.Codigos[1] = TClipping::Codigo(b, limites_);
+    if (!TClipping::ClipSegmento(a, b, limites_)) {
+        passagem.Fim = TPassagem::TFim::Fora;
+        return false;
+    }
+    passagem.Visivel[0] = a;
+    passagem.Visivel[1] = b;
+    return true;
+}
+
+bool TPipeline::PontoInspecionado(TXYZ& p) const {
+    TPassagem& passagem = inspecao_->Passagens.emplace_back();
+    passagem.Ponto = true;
+    passagem.Mundo[0] = p;
+    if (!NaFrente(p)) {
+        passagem.Fim = perspectiva_ && !std::isfinite(p.Z) ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras;
+        return false;
+    }
+    passagem.NaFrente[0] = p;
+    if (perspectiva_) p = Projeta(p);
+    passagem.Projetada[0] = p;
+    passagem.Codigos[0] = TClipping::Codigo(p, limites_);
+    if (!TClipping::ClipPonto(p.X, p.Y, limites_)) {
+        passagem.Fim = TPassagem::TFim::Fora;
+        return false;
+    }
+    passagem.Visivel[0] = p;
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/uXYZ.h"
 #include "viewing/uClipping.h"
+#include "viewing/uInspecao.h"
 #include "viewing/uWindow.h"
 
 // How the scene is seen at one moment: the near side, the projection and the window.
@@ -39,8 +40,20 @@ public:
     // inside the window.
     bool Ponto(TXYZ& p) const;
 
+    // The same pipeline, recording every passage into the inspection, which must
+    // outlive it.
+    TPipeline Inspecionando(TInspecao& inspecao) const {
+        TPipeline copia = *this;
+        copia.inspecao_ = &inspecao;
+        return copia;
+    }
+
 private:
+    bool SegmentoInspecionado(TXYZ& a, TXYZ& b) const;
+    bool PontoInspecionado(TXYZ& p) const;
+
     bool perspectiva_;
     double distancia_;
     TRetanguloWindow limites_;
+    TInspecao* inspecao_ = nullptr;
 };

@@ -1,10 +1,5 @@
 #include "viewing/uWindow.h"
 
-namespace {
-double XwMin, XwMax, YwMin, YwMax;
-bool Limite;
-}  // namespace
-
 TWindow::TWindow(double xwMin, double xwMax, double ywMin, double ywMax) {
     XwMin = xwMin;
     XwMax = xwMax;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The world window: the rectangle of world X and Y that is shown. Its four bounds
-// are shared by every instance (there is one window in the program). The window is
-// too small ("limit reached") when its width or its height is below MenorExtensao.
+// and its limit are static: every instance reads and writes the same ones (there is
+// one window in the program, and a new TWindow moves it). The window is too small
+// ("limit reached") when its width or its height is below MenorExtensao.
 class TWindow {
 public:
     static constexpr double MenorExtensao = 50.0;
@@ -26,4 +27,9 @@ public:
     bool VerificaLimite();
     // The limit as last computed.
     bool LimiteAlcancado() const;
+
+private:
+    // Shared by every TWindow.
+    static inline double XwMin = 0, XwMax = 0, YwMin = 0, YwMax = 0;
+    static inline bool Limite = false;
 };

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "model/uXYZ.h"
+
+// What the pipeline did to one segment or point of the inspected object, stage by
+// stage, recorded by the pipeline itself as the redraw runs: the same numbers the
+// picture is made of.
+struct TPassagem {
+    enum class TFim {
+        Visivel,      // drawn
+        Atras,        // nothing of it in front of the near side
+        ZNaoFinito,   // in perspective, a depth that is not finite
+        Fora,         // nothing of it inside the window
+    };
+    bool Ponto = false;        // a point (a point object or a spline marker), not a segment
+    TXYZ Mundo[2]{};           // as generated, in world coordinates (a point: [0])
+    bool Recortada = false;    // an end was moved onto the near side
+    TXYZ NaFrente[2]{};        // after the near-side trim, the end in front first
+    TXYZ Projetada[2]{};       // after the projection (the same in parallel mode)
+    int Codigos[2]{};          // the region codes of the ends before the cut
+    TXYZ Visivel[2]{};         // after clipping to the window
+    TFim Fim = TFim::Visivel;  // how far it got
+};
+
+// The passages of one object through one redraw, in the order they were made.
+struct TInspecao {
+    std::vector<TPassagem> Passagens;
+};
