@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures, builds and runs the whole test suite headless.
+# Installs what is missing, then builds and runs every test headless, three ways:
+#   1. the normal build, which also builds the benchmarks so that they keep
+#      compiling (they are not run here);
+#   2. the viewing pipeline's fuzzer (clang, libFuzzer), built and run over its
+#      seed corpus;
+#   3. the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, leaks
+#      included, in a second build folder.
+# Extra arguments go to the first configuration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQTZ8270_BENCH=ON "$@"
 cmake --build "$build"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+
+fuzz=${FUZZ_BUILD_DIR:-build-fuzz}
+cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DQTZ8270_FUZZ=ON -DQTZ8270_TESTS=OFF
+cmake --build "$fuzz" --target qtz8270_fuzz
+"$fuzz"/tests/fuzz/qtz8270_fuzz -runs=0 tests/fuzz/corpus
+
+asan=${ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQTZ8270_SANITIZE=ON
+cmake --build "$asan"
+ctest --test-dir "$asan" --output-on-failure --parallel "$(nproc)"

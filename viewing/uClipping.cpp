@@ -41,17 +41,31 @@ struct TCortes {
         }
         if (dx != 0) {
             const double coeficiente = dy / dx;
-            YMin = (w.XMin - p1.X) * coeficiente + p1.Y;
-            YMax = (w.XMax - p1.X) * coeficiente + p1.Y;
+            YMin = Ordenada(w.XMin, p1, coeficiente);
+            YMax = Ordenada(w.XMax, p1, coeficiente);
             if (coeficiente != 0) {
-                XMin = (w.YMin - p1.Y) / coeficiente + p1.X;
-                XMax = (w.YMax - p1.Y) / coeficiente + p1.X;
+                XMin = Abscissa(w.YMin, p1, coeficiente);
+                XMax = Abscissa(w.YMax, p1, coeficiente);
             }
         } else {
             XMin = XMax = p1.X;
         }
         if (XMin > XMax) std::swap(XMin, XMax);
         if (YMin > YMax) std::swap(YMin, YMax);
+    }
+
+    // Where the supporting line meets x = borda, and y = borda. When the distance
+    // from the line's end to a border beyond half the largest double overflows, the
+    // crossing is worked out in halves, which do not.
+    static double Ordenada(double borda, const TXYZ& p1, double coeficiente) {
+        const double y = (borda - p1.X) * coeficiente + p1.Y;
+        if (std::isfinite(y)) return y;
+        return ((borda / 2 - p1.X / 2) * coeficiente + p1.Y / 2) * 2;
+    }
+    static double Abscissa(double borda, const TXYZ& p1, double coeficiente) {
+        const double x = (borda - p1.Y) / coeficiente + p1.X;
+        if (std::isfinite(x)) return x;
+        return ((borda / 2 - p1.Y / 2) / coeficiente + p1.X / 2) * 2;
     }
 };
 

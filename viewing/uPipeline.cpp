@@ -37,18 +37,16 @@ TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window)
 bool TPipeline::NaFrente(const TXYZ& p) const {
     if (perspectiva_ && !std::isfinite(p.Z)) return false;
     if (p.Z >= distancia_) return true;  // the common case needs no tolerance
+    // Each point's own magnitudes: a huge coordinate elsewhere must not carry an
+    // end far behind the plane into view.
     const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(p)});
     return p.Z >= distancia_ - epsilon;  // false for a Z that is not a number
 }
 
 bool TPipeline::RecortaZ(TXYZ& a, TXYZ& b) const {
     if (perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z))) return false;
-    if (a.Z >= distancia_ && b.Z >= distancia_) return true;  // wholly in front, whatever the tolerance
-    const double epsilon = ToleranciaRelativa * std::max({1.0, Magnitude(distancia_), MaiorMagnitude(a),
-                                                          MaiorMagnitude(b)});
-    const double limite = distancia_ - epsilon;
-    const bool aNaFrente = a.Z >= limite;
-    const bool bNaFrente = b.Z >= limite;
+    const bool aNaFrente = NaFrente(a);
+    const bool bNaFrente = NaFrente(b);
     if (aNaFrente) {
         if (!bNaFrente) b = Corte(a, b, distancia_);
         return true;

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "../model/Proximidade.h"
+#include "tests/apoio/uGeometria.h"
 #include "curves/uBezier.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../model/Proximidade.h"
+#include "tests/apoio/uGeometria.h"
 #include "curves/uSpline.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "../model/Proximidade.h"
+#include "tests/apoio/uGeometria.h"
 #include "curves/uSuperficie.h"
 
 namespace {

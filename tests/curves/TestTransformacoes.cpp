@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../model/Proximidade.h"
+#include "tests/apoio/uGeometria.h"
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
 #include "curves/uSuperficie.h"

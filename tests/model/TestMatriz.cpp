@@ -7,6 +7,7 @@
 
 #include "model/uMatriz.h"
 #include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 
 namespace {
 
@@ -95,12 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, TamanhoNegativo,
 // Collects what the core shows to the user and puts the default back afterwards.
 class Multiplicacao : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DefineMostraMensagem([this](const std::string& texto) { mensagens.push_back(texto); });
-    }
-    void TearDown() override { DefineMostraMensagem(nullptr); }
-
-    std::vector<std::string> mensagens;
+    TMensagensCapturadas mensagens;
 };
 
 TEST_F(Multiplicacao, TamanhosQueNaoCombinamAvisamENaoDaoMatriz) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Proximidade.h"
+#include "tests/apoio/uGeometria.h"
 #include "model/uObjeto3d.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "Proximidade.h"
+#include "tests/apoio/uGeometria.h"
 #include "model/uPoligono.h"
 
 namespace {

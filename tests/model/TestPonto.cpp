@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Proximidade.h"
+#include "tests/apoio/uGeometria.h"
 #include "model/UPonto.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 #include "tests/ui/uTesteUi.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "viewing/uCena.h"
@@ -17,10 +17,7 @@ namespace TesteIncluir {
 // code under test shows are recorded instead of being shown.
 class TesteDialogo : public ::testing::Test {
 protected:
-    TesteDialogo() { DefineMostraMensagem([this](const std::string& texto) { mensagens.push_back(texto); }); }
-    ~TesteDialogo() override { DefineMostraMensagem(nullptr); }
-
-    std::vector<std::string> mensagens;
+    TMensagensCapturadas mensagens;
     TCena cena{TWindow(-233, 233, -267, 267)};
     TFormIncluir dialogo{cena, nullptr};
 };

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,9 @@
 #include "curves/uSuperficie.h"
 #include "model/uObjeto3d.h"
 #include "model/uPoligono.h"
-#include "platform/uMensagem.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 #include "tests/ui/uFormMainTeste.h"
+#include "tests/ui/uSorteio.h"
 #include "viewing/uNavegacao.h"
 
 // Pictures of seeded random scenes, each summed up by a checksum of its pixels: any
@@ -24,27 +24,11 @@
 // checksums pin down the drawing itself rather than rounding at the plane.
 namespace {
 
-// Reproducible on every platform: mt19937_64's sequence is fixed by the standard,
-// and the doubles are made from its bits here rather than by a distribution.
-class TSorteio {
-public:
-    explicit TSorteio(std::uint64_t semente) : gerador_(semente) {}
-    double Real(double de, double ate) {
-        return de + (ate - de) * static_cast<double>(gerador_() >> 11) * 0x1.0p-53;
-    }
-    int Inteiro(int de, int ate) {
-        return de + static_cast<int>(gerador_() % static_cast<std::uint64_t>(ate - de + 1));
-    }
-    bool Chance(int porcento) { return Inteiro(1, 100) <= porcento; }
-    // A depth in front of the plane or behind it, never within 1e-3 of it.
-    double Profundidade() {
-        const double z = Real(1e-3, Chance(70) ? 160.0 : 90.0);
-        return Chance(80) ? z : -z;
-    }
-
-private:
-    std::mt19937_64 gerador_;
-};
+// A depth in front of the plane or behind it, never within 1e-3 of it.
+double Profundidade(TSorteio& sorteio) {
+    const double z = sorteio.Real(1e-3, sorteio.Chance(70) ? 160.0 : 90.0);
+    return sorteio.Chance(80) ? z : -z;
+}
 
 // Where an object lies: mostly about the window, some across its borders and
 // corners, some wholly outside it.
@@ -62,14 +46,14 @@ TRegiao SorteiaRegiao(TSorteio& sorteio) {
 
 TPonto SorteiaPonto(TSorteio& sorteio, const TRegiao& regiao) {
     return TPonto("", regiao.X + sorteio.Real(-regiao.Tamanho, regiao.Tamanho),
-                  regiao.Y + sorteio.Real(-regiao.Tamanho, regiao.Tamanho), sorteio.Profundidade());
+                  regiao.Y + sorteio.Real(-regiao.Tamanho, regiao.Tamanho), Profundidade(sorteio));
 }
 
 std::string SorteiaNome(TSorteio& sorteio) {
     static const std::vector<std::string> nomes = {
         "a",    "Eixo", "Eixo3d", "eixo", "Eix", "Objeto de nome bem comprido, com acentuação: ção, ã, é",
         "Eixo " + std::string(300, 'x'), std::string(200, 'z'), "Ω"};
-    return nomes[static_cast<std::size_t>(sorteio.Inteiro(0, static_cast<int>(nomes.size()) - 1))];
+    return sorteio.Um(nomes);
 }
 
 // Curve control points get non-integer coordinates of their own, and different
@@ -140,7 +124,7 @@ std::unique_ptr<TObjeto> SorteiaObjeto(TSorteio& sorteio, int tipo) {
         for (int k = 1; k <= TSuperficie::NumPontosControle; ++k)
             superficie->DefinirPonto(k, regiao.X + passo * ((k - 1) % 4) + sorteio.Real(-passo, passo) / 3,
                                      regiao.Y + passo * ((k - 1) / 4) + sorteio.Real(-passo, passo) / 3,
-                                     sorteio.Profundidade());
+                                     Profundidade(sorteio));
         return superficie;
     }
     }
@@ -175,10 +159,7 @@ void PrintTo(const TCasoImagem& caso, std::ostream* saida) { *saida << caso.Caso
 
 class RegressaoImagem : public FormMainTeste, public ::testing::WithParamInterface<TCasoImagem> {
 protected:
-    RegressaoImagem() { DefineMostraMensagem([this](const std::string& texto) { mensagens_.push_back(texto); }); }
-    ~RegressaoImagem() override { DefineMostraMensagem(nullptr); }
-
-    std::vector<std::string> mensagens_;
+    TMensagensCapturadas mensagens_;  // after the main window, which installs its box
 };
 
 TEST_P(RegressaoImagem, DesenhaComoAntes) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/uReta.h"
+#include "tests/apoio/uGeometria.h"
 #include "tests/ui/uImagemTeste.h"
 #include "tests/ui/uTesteUi.h"
 #include "ui/uMain.h"
@@ -71,20 +72,3 @@ protected:
 private:
     std::unique_ptr<TFormMain> form_;
 };
-
-inline void ExpectPonto(const TPonto& ponto, double x, double y, double z) {
-    EXPECT_NEAR(ponto.X, x, 1e-9);
-    EXPECT_NEAR(ponto.Y, y, 1e-9);
-    EXPECT_NEAR(ponto.Z, z, 1e-9);
-}
-
-inline void ExpectReta(const TReta& reta, std::array<double, 3> inicial, std::array<double, 3> final,
-                       double tolerancia = 1e-9) {
-    SCOPED_TRACE(reta.Nome);
-    EXPECT_NEAR(reta.PontoInicial.X, inicial[0], tolerancia);
-    EXPECT_NEAR(reta.PontoInicial.Y, inicial[1], tolerancia);
-    EXPECT_NEAR(reta.PontoInicial.Z, inicial[2], tolerancia);
-    EXPECT_NEAR(reta.PontoFinal.X, final[0], tolerancia);
-    EXPECT_NEAR(reta.PontoFinal.Y, final[1], tolerancia);
-    EXPECT_NEAR(reta.PontoFinal.Z, final[2], tolerancia);
-}

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "viewing/uCena.h"
 
 namespace {

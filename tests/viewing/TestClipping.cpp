@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "viewing/uClipping.h"
 
 namespace {
@@ -112,6 +112,17 @@ TEST(ClipReta, ExtremosEnormesQueCruzamAWindowDaoUmaRetaDentro) {
     const auto recortada = TClipping::ClipReta(Reta({-1e308, -1e308}, {1e308, 1e308}), window);
     ASSERT_TRUE(recortada);
     for (const TPonto& p : {recortada->PontoInicial, recortada->PontoFinal}) EXPECT_TRUE(TClipping::ClipPonto(p, window));
+}
+
+// A window reaching past half the largest double: the distance from the line's left
+// end to the right border overflows, and times the slope 0 it gives no crossing, so
+// the horizontal line through the window would be lost; the crossings are worked
+// out without that overflow.
+TEST(ClipReta, HorizontalAteUmaBordaEnormeDaUmaRetaDentro) {
+    const TWindow window(-225, 1.6e308, 4.5e307, 1.6e308);
+    const auto recortada = TClipping::ClipReta(Reta({-1.7e308, 6e307}, {6e307, 6e307}), window);
+    ASSERT_TRUE(recortada);
+    EXPECT_TRUE(ExtremosSao(*recortada, {-224, 6e307}, {6e307, 6e307}));
 }
 
 TEST(ClipReta, RecortadaLevaONomeDaRetaEOZDeCadaExtremoComPontosSemNome) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <random>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "viewing/uClipping.h"
 
 // Over many seeded random segments: every line that the clipping returns lies inside

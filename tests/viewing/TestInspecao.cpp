@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "curves/uBezier.h"
 #include "viewing/uCena.h"
 #include "viewing/uDesenho.h"
@@ -31,7 +31,7 @@ protected:
         DesenhaVisiveis(cena, mudo);
         return cena.Inspecao();
     }
-    static bool Em(const TXYZ& p, XYZ e) { return PontoEm(TPonto("", p.X, p.Y, p.Z), e); }
+    static bool Em(const TXYZ& p, XYZ e) { return Proximo(TPonto("", p.X, p.Y, p.Z), e); }
 
     TCena cena{TWindow(-233, 233, -262, 262)};
 };

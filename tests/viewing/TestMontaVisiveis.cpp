@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
 #include "curves/uSuperficie.h"
@@ -59,10 +59,10 @@ TEST_F(Visiveis, OsEixosEntramComoRetasNovasComOsSeusNomes) {
     EXPECT_EQ(RetaVisivel(1).Nome, "Eixo X");
     EXPECT_EQ(RetaVisivel(2).Nome, "Eixo Y");
     EXPECT_NE(&cena.Visiveis(1), &cena.DisplayFile(1));
-    EXPECT_TRUE(PontoEm(RetaVisivel(1).PontoInicial, {-200, 0, 0}));
-    EXPECT_TRUE(PontoEm(RetaVisivel(1).PontoFinal, {200, 0, 0}));
-    EXPECT_TRUE(PontoEm(RetaVisivel(2).PontoInicial, {0, -200, 0}));
-    EXPECT_TRUE(PontoEm(RetaVisivel(2).PontoFinal, {0, 200, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(1).PontoInicial, {-200, 0, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(1).PontoFinal, {200, 0, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(2).PontoInicial, {0, -200, 0}));
+    EXPECT_TRUE(Proximo(RetaVisivel(2).PontoFinal, {0, 200, 0}));
 }
 
 TEST_F(Visiveis, ReconstruirSubstituiOConteudo) {
@@ -90,8 +90,8 @@ TEST_F(Visiveis, PontoEmPerspectivaEntraProjetado) {
     cena.MontaVisiveis();
     ASSERT_EQ(cena.NumVisiveis(), 2);  // the axes at Z = 0 lie behind
     EXPECT_EQ(PontoVisivel(1).Nome, "PontoF");
-    EXPECT_TRUE(PontoEm(PontoVisivel(1), {50, 25, 100}));
-    EXPECT_TRUE(PontoEm(PontoVisivel(2), {100, 50, 50}));
+    EXPECT_TRUE(Proximo(PontoVisivel(1), {50, 25, 100}));
+    EXPECT_TRUE(Proximo(PontoVisivel(2), {100, 50, 50}));
 }
 
 struct CasoLinha {
@@ -138,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"Z indefinido num extremo", false, {10, 10, 5}, {20, 20, std::numeric_limits<double>::quiet_NaN()},
                   {}},
         CasoLinha{"extremos enormes", false, {1e308, 0, 1e308}, {-1e308, 0, -1e308}, {{{0, 0}, {232, 0}}}}));
+
+// The rounding allowance at the near plane belongs to each end: one end's huge
+// depth must not carry the other, far behind, into view.
+TEST_F(Visiveis, UmExtremoEnormeNaoTrazOutroDeTrasParaAFrente) {
+    AdicionaReta({10, 10, -1e20}, {20, 20, -5});
+    AdicionaReta({-300, 0, -1e308}, {-91, -91, -91});
+    cena.MontaVisiveis();
+    EXPECT_EQ(cena.NumVisiveis(), 2) << "only the axes";
+}
 
 TEST_F(Visiveis, TrianguloDaUmaRetaSemNomePorAresta) {
     auto triangulo = std::make_unique<TPoligono>("t");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Geometria.h"
-#include "platform/uMensagem.h"
+#include "tests/apoio/uGeometria.h"
+#include "tests/apoio/uMensagensCapturadas.h"
 #include "viewing/uNavegacao.h"
 
 namespace {
@@ -20,9 +20,7 @@ protected:
     void SetUp() override {
         cena.Adicionar(std::make_unique<TReta>(Reta3d({-200, 0, 0}, {200, 0, 0}, "Eixo X")));
         cena.Adicionar(std::make_unique<TReta>(Reta3d({0, -200, 0}, {0, 200, 0}, "Eixo Y")));
-        DefineMostraMensagem([this](const std::string& texto) { mensagens.push_back(texto); });
     }
-    void TearDown() override { DefineMostraMensagem({}); }
 
     const TReta& Eixo(int slot) { return dynamic_cast<const TReta&>(cena.DisplayFile(slot)); }
 
@@ -36,7 +34,7 @@ protected:
     }
 
     TCena cena{TWindow(-233, 233, -262, 262)};
-    std::vector<std::string> mensagens;
+    TMensagensCapturadas mensagens;
 };
 
 struct CasoMovimento {
@@ -49,10 +47,10 @@ class Movimento : public Navegacao, public ::testing::WithParamInterface<CasoMov
 TEST_P(Movimento, DeslocaCadaObjetoAoContrarioENaoMexeNaWindow) {
     const auto [movimento, d] = GetParam();
     Mover(cena, movimento);
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoInicial, {-200 + d.X, d.Y, d.Z}));
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoFinal, {200 + d.X, d.Y, d.Z}));
-    EXPECT_TRUE(PontoEm(Eixo(2).PontoInicial, {d.X, -200 + d.Y, d.Z}));
-    EXPECT_TRUE(PontoEm(Eixo(2).PontoFinal, {d.X, 200 + d.Y, d.Z}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-200 + d.X, d.Y, d.Z}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoFinal, {200 + d.X, d.Y, d.Z}));
+    EXPECT_TRUE(Proximo(Eixo(2).PontoInicial, {d.X, -200 + d.Y, d.Z}));
+    EXPECT_TRUE(Proximo(Eixo(2).PontoFinal, {d.X, 200 + d.Y, d.Z}));
     EXPECT_TRUE(WindowE({-233, 233, -262, 262}));
 }
 
@@ -107,53 +105,53 @@ TEST_F(Navegacao, OPassoDeVoltaNuncaVoltaOutraVez) {
 TEST_F(Navegacao, RotacaoEmZGiraOsObjetosAoContrario) {
     RotacionarWindow(cena, 2, 45);
     const double r = 200 / std::numbers::sqrt2;
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoInicial, {-r, r, 0}));
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoFinal, {r, -r, 0}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-r, r, 0}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoFinal, {r, -r, 0}));
 }
 
 TEST_F(Navegacao, RotacaoEmXPoeOEixoYAoLongoDaVisao) {
     RotacionarWindow(cena, 0, 90);
-    EXPECT_TRUE(PontoEm(Eixo(2).PontoInicial, {0, 0, 200}));
-    EXPECT_TRUE(PontoEm(Eixo(2).PontoFinal, {0, 0, -200}));
+    EXPECT_TRUE(Proximo(Eixo(2).PontoInicial, {0, 0, 200}));
+    EXPECT_TRUE(Proximo(Eixo(2).PontoFinal, {0, 0, -200}));
     cena.MontaVisiveis();
     ASSERT_EQ(cena.NumVisiveis(), 2);
     const auto& eixoY = dynamic_cast<const TReta&>(cena.Visiveis(2));
     EXPECT_TRUE(ExtremosSao(eixoY, {0, 0}, {0, 0}));
-    EXPECT_TRUE(PontoEm(eixoY.PontoFinal, {0, 0, 0}));  // the end behind is cut at Z = 0
+    EXPECT_TRUE(Proximo(eixoY.PontoFinal, {0, 0, 0}));  // the end behind is cut at Z = 0
 }
 
 TEST_F(Navegacao, RotacaoEmYGiraOEixoX) {
     RotacionarWindow(cena, 1, 90);
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoInicial, {0, 0, -200}));
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoFinal, {0, 0, 200}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {0, 0, -200}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoFinal, {0, 0, 200}));
 }
 
 // −INT_MIN does not fit: the objects turn by (−INT_MIN) mod 360 = 128 degrees.
 TEST_F(Navegacao, RotacaoPorIntMinGiraPor128) {
     RotacionarWindow(cena, 2, INT_MIN);
     const double c = std::cos(128 * std::numbers::pi / 180), s = std::sin(128 * std::numbers::pi / 180);
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoInicial, {-200 * c, -200 * s, 0}));
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoFinal, {200 * c, 200 * s, 0}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-200 * c, -200 * s, 0}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoFinal, {200 * c, 200 * s, 0}));
 }
 
 TEST_F(Navegacao, PerspectivaAfastaCinquentaEParaleloDesfaz) {
     EXPECT_TRUE(DefinirProjecao(cena, true));
     EXPECT_TRUE(cena.Perspectiva);
     EXPECT_EQ(cena.Distancia, 50);
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoInicial, {-200, 0, 50}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-200, 0, 50}));
     cena.MontaVisiveis();
     ASSERT_EQ(cena.NumVisiveis(), 2);  // on the projection plane: same size as before
     EXPECT_TRUE(ExtremosSao(dynamic_cast<const TReta&>(cena.Visiveis(1)), {-200, 0}, {200, 0}));
 
     EXPECT_FALSE(DefinirProjecao(cena, true));
     EXPECT_EQ(cena.Distancia, 50);
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoInicial, {-200, 0, 50}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-200, 0, 50}));
 
     EXPECT_TRUE(DefinirProjecao(cena, false));
     EXPECT_FALSE(cena.Perspectiva);
     EXPECT_EQ(cena.Distancia, 0);
-    EXPECT_TRUE(PontoEm(Eixo(1).PontoInicial, {-200, 0, 0}));
-    EXPECT_TRUE(PontoEm(Eixo(2).PontoFinal, {0, 200, 0}));
+    EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-200, 0, 0}));
+    EXPECT_TRUE(Proximo(Eixo(2).PontoFinal, {0, 200, 0}));
     EXPECT_FALSE(DefinirProjecao(cena, false));
 }
 

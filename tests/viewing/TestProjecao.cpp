@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "Geometria.h"
+#include "tests/apoio/uGeometria.h"
 #include "viewing/uCena.h"
 
 namespace {
@@ -27,14 +27,14 @@ TEST_P(RecorteZ, GuardaAParteNaFrenteComOExtremoDaFrentePrimeiro) {
     const TReta linha = Reta3d(c.inicial, c.final, "Eixo X");
     const auto recortada = cena.RecortaZ(linha);
     ASSERT_EQ(recortada.has_value(), c.esperada.has_value());
-    EXPECT_TRUE(PontoEm(linha.PontoInicial, c.inicial));
-    EXPECT_TRUE(PontoEm(linha.PontoFinal, c.final));
+    EXPECT_TRUE(Proximo(linha.PontoInicial, c.inicial));
+    EXPECT_TRUE(Proximo(linha.PontoFinal, c.final));
     if (!recortada) return;
     EXPECT_EQ(recortada->Nome, "Eixo X");
     EXPECT_EQ(recortada->PontoInicial.Nome, "");
     EXPECT_EQ(recortada->PontoFinal.Nome, "");
-    EXPECT_TRUE(PontoEm(recortada->PontoInicial, c.esperada->first));
-    EXPECT_TRUE(PontoEm(recortada->PontoFinal, c.esperada->second));
+    EXPECT_TRUE(Proximo(recortada->PontoInicial, c.esperada->first));
+    EXPECT_TRUE(Proximo(recortada->PontoFinal, c.esperada->second));
 }
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -109,10 +109,10 @@ TEST(ProjetaPonto, DivideXEYPorZSobreADistancia) {
     const TPonto projetado = cena.ProjetaPonto(origem);
     EXPECT_EQ(projetado.Nome, "PontoF");
     EXPECT_EQ(projetado.Tipo, "Ponto");
-    EXPECT_TRUE(PontoEm(projetado, {50, 25, 100}));
-    EXPECT_TRUE(PontoEm(origem, {100, 50, 100}));
-    EXPECT_TRUE(PontoEm(cena.ProjetaPonto(TPonto("", 100, 50, 50)), {100, 50, 50}));
-    EXPECT_TRUE(PontoEm(cena.ProjetaPonto(TPonto("", -30, 60, 150)), {-10, 20, 150}));
+    EXPECT_TRUE(Proximo(projetado, {50, 25, 100}));
+    EXPECT_TRUE(Proximo(origem, {100, 50, 100}));
+    EXPECT_TRUE(Proximo(cena.ProjetaPonto(TPonto("", 100, 50, 50)), {100, 50, 50}));
+    EXPECT_TRUE(Proximo(cena.ProjetaPonto(TPonto("", -30, 60, 150)), {-10, 20, 150}));
     // X / (Z / d); X · d / Z would give 0.9615384615384616
     EXPECT_EQ(cena.ProjetaPonto(TPonto("", 1, 0, 52)).X, 0.9615384615384615);
 }

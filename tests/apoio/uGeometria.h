@@ -1,7 +1,9 @@
 #pragma once
-// Shapes of expected windows, points and lines in the viewing tests, and their checks.
+// Expected windows, points and lines in tables of cases, and the checks that
+// compare what the code gives with them, for every test program.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -34,14 +36,21 @@ inline std::ostream& operator<<(std::ostream& os, const XYZ& p) {
     return os << '(' << p.X << ", " << p.Y << ", " << p.Z << ')';
 }
 
-// NaN is expected where a coordinate is not a number.
-inline ::testing::AssertionResult PontoEm(const TPonto& p, XYZ e, double tolerancia = 1e-9) {
+inline XYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
+
+// Sine and cosine of whole degrees leave residues near 1e-16 of the magnitude; NaN
+// is expected where a coordinate is not a number.
+inline ::testing::AssertionResult Proximo(const XYZ& obtido, const XYZ& esperado, double tolerancia = 1e-9) {
     auto igual = [tolerancia](double a, double b) {
         return (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= tolerancia;
     };
-    if (igual(p.X, e.X) && igual(p.Y, e.Y) && igual(p.Z, e.Z))
+    if (igual(obtido.X, esperado.X) && igual(obtido.Y, esperado.Y) && igual(obtido.Z, esperado.Z))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << XYZ{p.X, p.Y, p.Z} << " em vez de " << e;
+    return ::testing::AssertionFailure() << obtido << " em vez de " << esperado;
+}
+
+inline ::testing::AssertionResult Proximo(const TPonto& obtido, const XYZ& esperado, double tolerancia = 1e-9) {
+    return Proximo(Coordenadas(obtido), esperado, tolerancia);
 }
 
 inline TReta Reta3d(XYZ inicial, XYZ final, std::string nome = "r") {
@@ -74,4 +83,13 @@ inline ::testing::AssertionResult ResultadoE(const std::optional<TReta>& obtido,
                                              << XY{obtido->PontoFinal.X, obtido->PontoFinal.Y}
                                              << "; esperada nenhuma";
     return ExtremosSao(*obtido, esperado->first, esperado->second);
+}
+
+inline void ExpectPonto(const TPonto& ponto, double x, double y, double z) { EXPECT_TRUE(Proximo(ponto, {x, y, z})); }
+
+inline void ExpectReta(const TReta& reta, std::array<double, 3> inicial, std::array<double, 3> final,
+                       double tolerancia = 1e-9) {
+    SCOPED_TRACE(reta.Nome);
+    EXPECT_TRUE(Proximo(reta.PontoInicial, {inicial[0], inicial[1], inicial[2]}, tolerancia));
+    EXPECT_TRUE(Proximo(reta.PontoFinal, {final[0], final[1], final[2]}, tolerancia));
 }
