@@ -1,9 +1,9 @@
 #include <QGroupBox>
 #include <limits>
-#include <random>
 
 #include "model/UPonto.h"
 #include "tests/ui/uHistoricoTeste.h"
+#include "tests/ui/uSorteio.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ namespace {
 class HistoricoAleatorio : public HistoricoTeste, public ::testing::WithParamInterface<unsigned> {
 protected:
     template <class T>
-    const T& Um(std::initializer_list<T> opcoes) {
-        return opcoes.begin()[Numero(0, static_cast<int>(opcoes.size()) - 1)];
+    T Um(std::initializer_list<T> opcoes) {
+        return sorteio_.Um(std::vector<T>(opcoes));
     }
-    int Numero(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gerador_); }
+    int Numero(int de, int ate) { return sorteio_.Inteiro(de, ate); }
     QString Inteiro() { return QString::number(Numero(-300, 300)); }
     int Linha() { return Lista().count() == 0 || Numero(0, 9) == 0 ? -1 : Numero(0, Lista().count() - 1); }
 
@@ -89,7 +89,7 @@ protected:
         }
     }
 
-    std::mt19937 gerador_{GetParam()};
+    TSorteio sorteio_{GetParam()};
 };
 
 TEST_P(HistoricoAleatorio, UndoingAndRedoingWalkBackAndForthThroughEveryStateBitForBit) {
