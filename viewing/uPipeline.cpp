@@ -47,13 +47,22 @@ bool TPipeline::RecortaZ(TXYZ& a, TXYZ& b) const {
     if (perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z))) return false;
     const bool aNaFrente = NaFrente(a);
     const bool bNaFrente = NaFrente(b);
-    if (aNaFrente) {
-        if (!bNaFrente) b = Corte(a, b, distancia_);
-        return true;
+    if (!aNaFrente && !bNaFrente) return false;
+    // An end that counts as in front only by the allowance is put onto the plane, so
+    // that nothing drawn keeps a depth behind it.
+    if (aNaFrente) PoeNaFrente(a);
+    if (bNaFrente) PoeNaFrente(b);
+    if (!bNaFrente) b = Corte(a, b, distancia_);
+    if (!aNaFrente) {
+        a = Corte(b, a, distancia_);
+        std::swap(a, b);
     }
-    if (!bNaFrente) return false;
-    a = Corte(b, a, distancia_);
-    std::swap(a, b);
+    return true;
+}
+
+bool TPipeline::PoeNaFrente(TXYZ& p) const {
+    if (!NaFrente(p)) return false;
+    p.Z = std::max(p.Z, distancia_);  // on the plane when only the allowance puts it in front
     return true;
 }
 
@@ -74,7 +83,7 @@ bool TPipeline::Segmento(TXYZ& a, TXYZ& b) const {
 
 bool TPipeline::Ponto(TXYZ& p) const {
     if (inspecao_) return PontoInspecionado(p);
-    if (!NaFrente(p)) return false;
+    if (!PoeNaFrente(p)) return false;
     if (perspectiva_) p = Projeta(p);
     return TClipping::ClipPonto(p.X, p.Y, limites_);
 }
@@ -115,7 +124,7 @@ bool TPipeline::PontoInspecionado(TXYZ& p) const {
     TPassagem& passagem = inspecao_->Passagens.emplace_back();
     passagem.Ponto = true;
     passagem.Mundo[0] = p;
-    if (!NaFrente(p)) {
+    if (!PoeNaFrente(p)) {
         passagem.Fim = perspectiva_ && !std::isfinite(p.Z) ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras;
         return false;
     }

@@ -28,7 +28,7 @@ public:
     bool NaFrente(const TXYZ& p) const;
     // Trims the segment to the near side: true when some of it lies in front, a
     // then holds the end in front and b the other end or the segment's crossing
-    // with Z = Distancia. An end behind by at most ε is kept as it is.
+    // with Z = Distancia. An end behind by at most ε is put onto the plane.
     bool RecortaZ(TXYZ& a, TXYZ& b) const;
     // X and Y scaled by Distancia / Z; Z is kept.
     TXYZ Projeta(const TXYZ& p) const;
@@ -49,6 +49,8 @@ public:
     }
 
 private:
+    // NaFrente, and an end in front only by the allowance put onto the plane.
+    bool PoeNaFrente(TXYZ& p) const;
     bool SegmentoInspecionado(TXYZ& a, TXYZ& b) const;
     bool PontoInspecionado(TXYZ& p) const;
 

@@ -148,6 +148,22 @@ TEST_F(Visiveis, UmExtremoEnormeNaoTrazOutroDeTrasParaAFrente) {
     EXPECT_EQ(cena.NumVisiveis(), 2) << "only the axes";
 }
 
+// An end that counts as in front only by the allowance (its X is huge) lies on the
+// plane: what is drawn of it never keeps a depth behind the plane.
+TEST(VisiveisNoPlano, ExtremoNaFrentePelaToleranciaFicaNoPlano) {
+    TCena cena{TWindow(-6.8627450986212518e-309, 50, 50, 100)};
+    cena.Perspectiva = true;
+    cena.Distancia = 50;
+    cena.Adicionar(std::make_unique<TReta>(
+        Reta3d({50, 50, 50}, {-6.8627450941283286e+66, -6.8627450980392153e+66, -6.8749999999999994e-144})));
+    cena.MontaVisiveis();
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) {
+        const auto& reta = dynamic_cast<const TReta&>(cena.Visiveis(i));
+        EXPECT_GE(reta.PontoInicial.Z, 50);
+        EXPECT_GE(reta.PontoFinal.Z, 50);
+    }
+}
+
 TEST_F(Visiveis, TrianguloDaUmaRetaSemNomePorAresta) {
     auto triangulo = std::make_unique<TPoligono>("t");
     triangulo->AdicionarPonto(0, 0, 0);

@@ -55,12 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecorteZ{"Z indefinido nunca na frente", 0, {1, 1, NaN}, {2, 2, NaN}, {}},
         // Within 1e-9 of the magnitudes at hand an end counts as on the plane: a turn
         // by 360 puts an axis end at Z = 200 · sin 2π, and sampling a flat curve
-        // shifted by 50 gives Z = 49.999999999999986.
+        // shifted by 50 gives Z = 49.999999999999986. Such an end is put onto the plane.
         CasoRecorteZ{"arredondamento atras do plano", 0, {0, -200, 4.898587196589413e-14},
-                     {0, 200, -4.898587196589413e-14}, {{{0, -200, 4.898587196589413e-14},
-                                                       {0, 200, -4.898587196589413e-14}}}},
+                     {0, 200, -4.898587196589413e-14}, {{{0, -200, 4.898587196589413e-14}, {0, 200, 0}}}},
         CasoRecorteZ{"amostra arredondada na distancia", 50, {0, 0, 49.999999999999986},
-                     {10, 0, 49.999999999999986}, {{{0, 0, 49.999999999999986}, {10, 0, 49.999999999999986}}}},
+                     {10, 0, 49.999999999999986}, {{{0, 0, 50}, {10, 0, 50}}}},
         CasoRecorteZ{"um pouco mais atras e cortada", 0, {0, 0, 1}, {0, 10, -1e-6}, {{{0, 0, 1}, {0, 9.99999000001, 0}}}},
         CasoRecorteZ{"perspectiva inteira atras", 50, {1, 1, 49}, {2, 2, 0}, {}},
         // the differences of such ends overflow, their crossing does not

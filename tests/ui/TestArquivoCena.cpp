@@ -1,0 +1,411 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "tests/ui/uArquivosTeste.h"
+#include "tests/ui/uCenaExata.h"
+#include "tests/ui/uCenasTeste.h"
+#include "tests/ui/uFormMainTeste.h"
+#include "ui/uArquivoCena.h"
+#include "ui/uErroArquivo.h"
+#include "ui/uRedesenho.h"
+#include "viewing/uNavegacao.h"
+
+namespace {
+
+using ArquivosTeste::Conteudo;
+using ArquivosTeste::Erro;
+using ArquivosTeste::Escreve;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr double Infinito = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+const TViewport Viewport{10, ViewPort::Largura - 10, 10, ViewPort::Altura - 10};
+
+QImage Desenho(TCena& cena) {
+    QImage imagem(ViewPort::Largura, ViewPort::Altura, QImage::Format_RGB32);
+    Redesenha(cena, Viewport, imagem);
+    return imagem;
+}
+
+// ---- Round trips ----
+
+struct TCasoIda {
+    const char* Nome;
+    std::function<void(TCena&)> Prepara;  // on the start-up scene
+};
+
+void Renomeia(TObjeto& objeto, const std::string& nome) { objeto.Nome = nome; }
+
+const TCasoIda CasosIda[] = {
+    {"StartUp", [](TCena&) {}},
+    {"EveryKind", [](TCena& cena) { CenasTeste::AdicionaUmDeCada(cena); }},
+    {"LongAndNonAsciiNames",
+     [](TCena& cena) {
+         using namespace CenasTeste;
+         cena.Adicionar(std::make_unique<TPonto>("Ação — çãõ ü 日本語 🙂", 1, 2, 3));
+         cena.Adicionar(std::make_unique<TPonto>(std::string(5000, 'x') + "fim", 4, 5, 6));
+         cena.Adicionar(std::make_unique<TPonto>("aspas \" barra \\ quebra\nde linha\ttab", 0, 0, 0));
+         cena.Adicionar(std::make_unique<TPonto>(std::string("nulo\0dentro", 11), 0, 0, 0));
+         cena.Adicionar(std::make_unique<TPonto>("", 0, 0, 0));
+         // Points whose names differ from their object's: ends of a line named
+         // apart, and curves renamed after their points were added.
+         cena.Adicionar(std::make_unique<TReta>("Reta", TPonto("início", 1, 1, 1), TPonto("", 2, 2, 2)));
+         auto curva = ComPontos<TBezier>("antigo", {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}});
+         Renomeia(*curva, "novo nome");
+         cena.Adicionar(std::move(curva));
+         auto poligono = ComPontos<TPoligono>("Ω", {{0, 0, 0}, {9, 0, 0}, {9, 9, 0}});
+         Renomeia(*poligono, "Ψ");
+         cena.Adicionar(std::move(poligono));
+     }},
+    {"UnusualCoordinates",
+     [](TCena& cena) {
+         using namespace CenasTeste;
+         cena.Adicionar(std::make_unique<TPonto>("nao finitos", NaN, Infinito, -Infinito));
+         cena.Adicionar(std::make_unique<TReta>("extremos", TPonto("extremos", -0.0, 5e-324, -5e-324),
+                                                TPonto("extremos", 1.7976931348623157e308, 0.1 + 0.2, -1e-300)));
+         cena.Adicionar(ComPontos<TSpline>("inteiros grandes", {{9007199254740993.0, 1e22, -9.2233720368547758e18},
+                                                                {123456789012345678.0, 1e21, 4.35},
+                                                                {-0.0, 0.0, -0.0},
+                                                                {2.5e-5, 1.0 / 3, 2.0 / 3}}));
+         // Links with a fraction, and entries after the first 0, which are kept
+         // though never read.
+         cena.Adicionar(WireFrame("ligacoes", {{NaN, 0, 0}, {1, -0.0, 0}, {1, 1, Infinito}},
+                                  {{2.5, 3, 0, 7, -1, 1e300}, {3, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, -0.0}}));
+         auto superficie = Superficie("escalada", 1, 2, 3);
+         // Scaling by 1e300 twice: the coordinates grow past the largest double.
+         superficie->Escalonar(true, 1e300, 1e300, 0);
+         superficie->Escalonar(true, 1e300, -1e300, Infinito);
+         cena.Adicionar(std::move(superficie));
+     }},
+    {"Perspective",
+     [](TCena& cena) {
+         CenasTeste::AdicionaUmDeCada(cena);
+         DefinirProjecao(cena, true);
+     }},
+    {"ZoomedAndMovedWindow",
+     [](TCena& cena) {
+         CenasTeste::AdicionaUmDeCada(cena);
+         for (int i = 0; i < 4; ++i) Zoom(cena, TZoom::Mais);
+         Mover(cena, TMovimento::Direita);
+         RotacionarWindow(cena, 2, 30);
+     }},
+    {"EmptyDisplayFile", [](TCena& cena) { cena.Limpar(); }},
+};
+
+class IdaEVolta : public FormMainTeste, public ::testing::WithParamInterface<TCasoIda> {
+protected:
+    QTemporaryDir pasta_;
+};
+
+TEST_P(IdaEVolta, ReopensTheSameSceneBitForBitWithTheSamePicture) {
+    GetParam().Prepara(Cena());
+    const std::vector<std::string> salva = CenaExata::Cena(Cena());
+    const QImage imagem = Desenho(Cena());
+    const QString caminho = pasta_.filePath(QStringLiteral("cena.qtz"));
+    GravaCena(caminho, Cena());
+
+    TCena outra(TWindow(-1, 1, -1, 1));  // another window: the bounds are shared by every scene
+    TConteudoCena conteudo = LeCena(caminho);
+    EXPECT_EQ(outra.Window().GetXwMin(), -1) << "reading changed the window";
+    AplicaConteudo(std::move(conteudo), outra);
+    EXPECT_EQ(CenaExata::Cena(outra), salva);
+    EXPECT_TRUE(Desenho(outra) == imagem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cenas, IdaEVolta, ::testing::ValuesIn(CasosIda),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
+TEST(ArquivoCena, OpensWithTheFormatAndVersionAtItsTopAndKeepsTheSignOfZero) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    cena.Adicionar(std::make_unique<TPonto>("zero", -0.0, 0.0, 7));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("cena.qtz"));
+    GravaCena(caminho, cena);
+    const QByteArray texto = Conteudo(caminho);
+    EXPECT_THAT(texto.toStdString(), StartsWith(R"({"arquivo":{"formato":"QTZ8270-cena","versao":1},)"));
+    const QJsonArray ponto = QJsonDocument::fromJson(texto)["objetos"][0]["ponto"].toArray();
+    EXPECT_EQ(ponto, (QJsonArray{QStringLiteral("-0"), 0, 7}));
+}
+
+TEST(ArquivoCena, TheUsersPageShowsItsExampleFileWhichOpens) {
+    const QString pasta = QStringLiteral(QTZ8270_DOCS);
+    const QByteArray exemplo = Conteudo(pasta + QStringLiteral("/exemplo.qtz"));
+    const QByteArray pagina = Conteudo(pasta + QStringLiteral("/formato-qtz.md"));
+    const qsizetype inicio = pagina.indexOf("```json\n") + 8;
+    EXPECT_EQ(pagina.mid(inicio, pagina.indexOf("```", inicio) - inicio), exemplo);
+    const TConteudoCena conteudo = LeCena(pasta + QStringLiteral("/exemplo.qtz"));
+    std::vector<std::string> nomes;
+    for (const auto& objeto : conteudo.Objetos) nomes.push_back(objeto->Nome);
+    EXPECT_THAT(nomes, ::testing::ElementsAre("Eixo X", "Eixo Y", "Marco", "Diagonal", "Casa", "Arco", "Onda",
+                                              "Pirâmide", "Telhado"));
+    ASSERT_EQ(conteudo.Objetos.size(), 9u);
+    EXPECT_EQ(CenaExata::Objeto(*conteudo.Objetos[7]),
+              CenaExata::Objeto(*CenasTeste::WireFrame(
+                  "Pirâmide", {{150, 100, 0}, {210, 100, 0}, {180, 150, 0}, {180, 117, 60}},
+                  {{2, 3, 4, 0, 0, 0}, {3, 4, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}})));
+}
+
+// ---- Files that cannot be opened ----
+
+// A scene of every kind as its file has it; objetos[0] is the point, [1] the line,
+// [5] the cube (8 vertices) and [6] the surface.
+QJsonObject DocumentoBase() {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    CenasTeste::AdicionaUmDeCada(cena);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("base.qtz"));
+    GravaCena(caminho, cena);
+    return QJsonDocument::fromJson(Conteudo(caminho)).object();
+}
+
+// The value with the one at caminho (field names and list indices from 0) replaced
+// by novo, or removed when novo is undefined.
+QJsonValue Troca(const QJsonValue& atual, QStringList caminho, const QJsonValue& novo) {
+    if (caminho.isEmpty()) return novo;
+    const QString passo = caminho.takeFirst();
+    const bool remove = caminho.isEmpty() && novo.isUndefined();
+    if (atual.isArray()) {
+        QJsonArray lista = atual.toArray();
+        const int i = passo.toInt();
+        if (remove)
+            lista.removeAt(i);
+        else if (i == lista.size())
+            lista.append(Troca(QJsonValue(), caminho, novo));
+        else
+            lista[i] = Troca(lista[i], caminho, novo);
+        return lista;
+    }
+    QJsonObject objeto = atual.toObject();
+    if (remove)
+        objeto.remove(passo);
+    else
+        objeto[passo] = Troca(objeto[passo], caminho, novo);
+    return objeto;
+}
+
+QByteArray Alterado(const QStringList& caminho, const QJsonValue& novo) {
+    return QJsonDocument(Troca(DocumentoBase(), caminho, novo).toObject()).toJson();
+}
+
+QJsonArray Repetido(const QJsonValue& valor, int vezes) {
+    QJsonArray lista;
+    for (int i = 0; i < vezes; ++i) lista.append(valor);
+    return lista;
+}
+
+struct TCasoRuim {
+    const char* Nome;
+    std::function<QByteArray()> Texto;
+    const char* Motivo;  // the part of the message after the file's name
+};
+
+const QJsonValue Remover(QJsonValue::Undefined);
+
+const TCasoRuim CasosRuins[] = {
+    {"Empty", [] { return QByteArray(" \n"); }, "o arquivo está vazio"},
+    {"NotJson", [] { return QByteArray("isto não é JSON"); },
+     "não é um documento JSON válido: há um valor inválido, na linha 1, coluna 1"},
+    {"Binary", [] { return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16); }, "não é um documento JSON válido"},
+    {"SyntaxErrorOnLine3", [] { return QByteArray("{\n    \"a\": 1,\n    \"b\" 2\n}\n"); },
+     "não é um documento JSON válido: falta \":\" depois do nome de um campo, na linha 3, coluna 9"},
+    {"Truncated", [] { return QJsonDocument(DocumentoBase()).toJson().left(700); },
+     "o arquivo termina antes do fim do documento (está incompleto?)"},
+    {"AnotherDocument", [] { return QByteArray("[1, 2, 3]"); }, "não é uma cena do QTZ8270 (falta o cabeçalho"},
+    {"NoHeader", [] { return Alterado({"arquivo"}, Remover); }, "não é uma cena do QTZ8270 (falta o cabeçalho"},
+    {"AnotherFormat", [] { return Alterado({"arquivo", "formato"}, "QTZ8270-modelo"); },
+     "não é uma cena do QTZ8270 (o formato é \"QTZ8270-modelo\", não \"QTZ8270-cena\")"},
+    {"NewerVersion", [] { return Alterado({"arquivo", "versao"}, 2); },
+     "a cena foi gravada numa versão mais nova do formato (versão 2); este programa lê até a versão 1"},
+    {"VersionNotWhole", [] { return Alterado({"arquivo", "versao"}, 1.5); },
+     "em arquivo.versao, a versão deveria ser um número inteiro a partir de 1"},
+    {"VersionNotANumber", [] { return Alterado({"arquivo", "versao"}, "1"); },
+     "em arquivo.versao, deveria haver um número, mas há um texto"},
+    {"FieldMissing", [] { return Alterado({"objetos", "1", "nome"}, Remover); },
+     "em objetos[2], falta o campo \"nome\""},
+    {"NameOfTheWrongType", [] { return Alterado({"objetos", "1", "nome"}, 5); },
+     "em objetos[2].nome, deveria haver um texto, mas há um número"},
+    {"CoordinateOfTheWrongType", [] { return Alterado({"objetos", "0", "ponto", "1"}, "dez"); },
+     "em objetos[1].ponto[2], deveria haver um número, mas há um texto"},
+    {"CoordinateNull", [] { return Alterado({"objetos", "2", "pontos", "3", "2"}, QJsonValue::Null); },
+     "em objetos[3].pontos[4][3], deveria haver um número, mas há nulo (null)"},
+    {"ObjectsNotAList", [] { return Alterado({"objetos"}, QJsonObject()); },
+     "em objetos, deveria haver uma lista, mas há um objeto JSON"},
+    {"UnknownClass", [] { return Alterado({"objetos", "0", "classe"}, "Circulo"); },
+     "em objetos[1].classe, a classe \"Circulo\" não é nenhuma das conhecidas"},
+    {"PointWithTwoCoordinates", [] { return Alterado({"objetos", "0", "ponto"}, QJsonArray{1, 2}); },
+     "em objetos[1].ponto, deveria haver 3 números (X, Y, Z), mas há 2"},
+    {"LineWithThreeEnds",
+     [] { return Alterado({"objetos", "1", "pontos", "2"}, QJsonArray{1, 2, 3}); },
+     "em objetos[2].pontos, deveria haver 2 pontos, mas há 3"},
+    {"PointNameOfTheWrongType", [] { return Alterado({"objetos", "3", "pontos", "0", "3"}, 1); },
+     "em objetos[4].pontos[1][4], deveria haver um texto, mas há um número"},
+    {"SurfaceShortOfAPoint", [] { return Alterado({"objetos", "6", "pontos", "15"}, Remover); },
+     "em objetos[7].pontos, deveria haver 16 pontos de controle, mas há 15"},
+    {"LinksShortOfAVertex", [] { return Alterado({"objetos", "5", "ligacoes", "7"}, Remover); },
+     "em objetos[6].ligacoes, deveria haver 8 listas de ligações, uma por vértice, mas há 7"},
+    {"LinkRowShort", [] { return Alterado({"objetos", "5", "ligacoes", "0"}, QJsonArray{2, 3}); },
+     "em objetos[6].ligacoes[1], deveria haver 6 ligações, mas há 2"},
+    {"LinkToNoVertex", [] { return Alterado({"objetos", "5", "ligacoes", "1", "1"}, 9); },
+     "em objetos[6].ligacoes[2][2], a ligação 9 não nomeia nenhum dos 8 vértices"},
+    {"NegativeLink", [] { return Alterado({"objetos", "5", "ligacoes", "7", "0"}, -1); },
+     "em objetos[6].ligacoes[8][1], a ligação -1 não nomeia nenhum dos 8 vértices"},
+    {"MoreVerticesThanTheTableHolds",
+     [] {
+         const QJsonValue cheio =
+             Troca(DocumentoBase(), {"objetos", "5", "vertices"}, Repetido(QJsonArray{1, 2, 3}, 101));
+         return QJsonDocument(Troca(cheio, {"objetos", "5", "ligacoes"}, Repetido(Repetido(0, 6), 101)).toObject())
+             .toJson();
+     },
+     "em objetos[6].vertices, há 101 vértices, mais do que os 100 de uma tabela de vértices"},
+    {"WindowInsideOut", [] { return Alterado({"window", "XwMin"}, 300); },
+     "em window, os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"},
+    {"WindowNotFinite", [] { return Alterado({"window", "YwMax"}, "Infinity"); },
+     "em window, os limites deveriam ser números finitos"},
+    {"ProjectionOutOfStep", [] { return Alterado({"perspectiva"}, true); },
+     "em distancia, a distância de projeção deveria ser 50 na projeção perspectiva"},
+    {"ProjectionNotABoolean", [] { return Alterado({"perspectiva"}, "sim"); },
+     "em perspectiva, deveria haver um valor lógico (true ou false), mas há um texto"},
+};
+
+class ArquivoRuim : public ::testing::TestWithParam<TCasoRuim> {};
+
+// The reader changes nothing: the window's bounds, which every scene shares, stay
+// as they were.
+void ExpectRecusado(const QString& caminho, const std::string& motivo) {
+    TCena cena(TWindow(-7, 7, -8, 8));
+    const std::vector<std::string> antes = CenaExata::Cena(cena);
+    const std::string mensagem = Erro([&] { LeCena(caminho); });
+    EXPECT_THAT(mensagem, StartsWith("Não foi possível ler o arquivo \"" + caminho.toStdString() + "\": "));
+    EXPECT_THAT(mensagem, HasSubstr(motivo));
+    EXPECT_EQ(CenaExata::Cena(cena), antes);
+}
+
+TEST_P(ArquivoRuim, IsRefusedWithWhereItsFaultIs) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("ruim.qtz"));
+    Escreve(caminho, GetParam().Texto());
+    ExpectRecusado(caminho, GetParam().Motivo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, ArquivoRuim, ::testing::ValuesIn(CasosRuins),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
+TEST(ArquivoCena, RefusesWhatIsNoFile) {
+    QTemporaryDir pasta;
+    ExpectRecusado(pasta.filePath(QStringLiteral("nenhum.qtz")), "o arquivo não existe.");
+    ExpectRecusado(pasta.path(), "é uma pasta, não um arquivo.");
+}
+
+TEST(ArquivoCena, EveryFaultOfTheBaseIsInTheEdit) {
+    // The cases above must start from a scene the reader takes.
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("base.qtz"));
+    Escreve(caminho, QJsonDocument(DocumentoBase()).toJson());
+    EXPECT_EQ(LeCena(caminho).Objetos.size(), 7u);
+}
+
+// ---- Saving that fails ----
+
+class GravacaoFalha : public ::testing::Test {
+protected:
+    GravacaoFalha() {
+        CenasTeste::AdicionaUmDeCada(cena_);
+        anterior_ = pasta_.filePath(QStringLiteral("anterior.qtz"));
+        TCena velha(TWindow(-233, 233, -262, 262));
+        velha.Adicionar(std::make_unique<TPonto>("o que havia", 1, 2, 3));
+        GravaCena(anterior_, velha);
+        conteudoAnterior_ = Conteudo(anterior_);
+    }
+
+    // The earlier file is as it was and no half-written file is left beside it.
+    void ExpectAnteriorIntacto() {
+        EXPECT_EQ(Conteudo(anterior_), conteudoAnterior_);
+        EXPECT_EQ(QDir(pasta_.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("anterior.qtz")});
+    }
+
+    QTemporaryDir pasta_;
+    TCena cena_{TWindow(-233, 233, -262, 262)};
+    QString anterior_;
+    QByteArray conteudoAnterior_;
+};
+
+TEST_F(GravacaoFalha, ToAFolderThatDoesNotExist) {
+    const QString caminho = pasta_.filePath(QStringLiteral("nao/existe/cena.qtz"));
+    EXPECT_EQ(Erro([&] { GravaCena(caminho, cena_); }),
+              "Não foi possível gravar o arquivo \"" + caminho.toStdString() + "\": a pasta " +
+                  pasta_.filePath(QStringLiteral("nao/existe")).toStdString() + " não existe.");
+    ExpectAnteriorIntacto();
+}
+
+TEST_F(GravacaoFalha, IntoSomethingThatIsNoFolder) {
+    EXPECT_THAT(Erro([&] { GravaCena(anterior_ + QStringLiteral("/cena.qtz"), cena_); }),
+                HasSubstr(anterior_.toStdString() + " não é uma pasta."));
+    EXPECT_THAT(Erro([&] { GravaCena(pasta_.path(), cena_); }), HasSubstr("é uma pasta, não um arquivo."));
+    ExpectAnteriorIntacto();
+}
+
+TEST_F(GravacaoFalha, ToAFolderThatMayNotBeWritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const std::string mensagem = Erro([&] { GravaCena(anterior_, cena_); });
+    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_THAT(mensagem, HasSubstr("não há permissão para gravar na pasta"));
+    ExpectAnteriorIntacto();
+}
+
+// A disk that fills up: the process may write no file larger than a few bytes.
+class TDiscoCheio {
+public:
+    explicit TDiscoCheio(rlim_t bytes) {
+        sinal_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &anterior_);
+        rlimit limite = anterior_;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~TDiscoCheio() {
+        setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, sinal_);
+    }
+    TDiscoCheio(const TDiscoCheio&) = delete;
+    TDiscoCheio& operator=(const TDiscoCheio&) = delete;
+
+private:
+    rlimit anterior_{};
+    void (*sinal_)(int);
+};
+
+TEST_F(GravacaoFalha, OnAFullDiskOverAnEarlierFile) {
+    std::string mensagem;
+    {
+        TDiscoCheio disco(256);
+        mensagem = Erro([&] { GravaCena(anterior_, cena_); });
+    }
+    EXPECT_EQ(mensagem, "Não foi possível gravar o arquivo \"" + anterior_.toStdString() +
+                            "\": a gravação falhou (o disco pode estar cheio).");
+    ExpectAnteriorIntacto();
+}
+
+TEST_F(GravacaoFalha, OfASceneTheReaderWouldRefuse) {
+    cena_.Adicionar(CenasTeste::WireFrame("W", {{0, 0, 0}, {1, 1, 1}}, {{2, 150, 0, 0, 0, 0}}));
+    EXPECT_EQ(Erro([&] { GravaCena(anterior_, cena_); }),
+              "Não foi possível gravar o arquivo \"" + anterior_.toStdString() +
+                  "\": o objeto 8 (\"W\") tem no vértice 1 uma ligação a 150, que não nomeia nenhum dos seus 2 "
+                  "vértices.");
+    ExpectAnteriorIntacto();
+}
+
+}  // namespace

@@ -1,0 +1,391 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <set>
+#include <tiny_obj_loader.h>
+
+#include "tests/ui/uArquivosTeste.h"
+#include "tests/ui/uCenaExata.h"
+#include "tests/ui/uCenasTeste.h"
+#include "tests/ui/uModeloToro.h"
+#include "ui/uArquivoObj.h"
+#include "ui/uErroArquivo.h"
+#include "viewing/uClasse.h"
+#include "viewing/uNavegacao.h"
+
+namespace {
+
+using ArquivosTeste::Conteudo;
+using ArquivosTeste::Erro;
+using ArquivosTeste::Escreve;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using TXyz = std::array<double, 3>;
+using TSegmento = std::pair<TXyz, TXyz>;
+
+const QString Dados = QStringLiteral(QTZ8270_DADOS_TESTE);
+
+TXyz Xyz(const TPonto& p) { return {p.X, p.Y, p.Z}; }
+
+// A segment from its lower end.
+TSegmento Orientado(TSegmento s) {
+    if (s.second < s.first) std::swap(s.first, s.second);
+    return s;
+}
+
+// The segments a wireframe draws, each from its lower end, sorted: an edge drawn
+// twice shows twice.
+std::vector<TSegmento> Segmentos(const TObjeto3d& objeto) {
+    std::vector<TSegmento> segmentos;
+    for (int i = 1; i <= objeto.QuantidadeVertices(); ++i) {
+        const TMatriz ligacoes = objeto.ObterLigacoes(i);
+        for (int j = 1; j <= ligacoes.Colunas(); ++j) {
+            const TXyz a = Xyz(objeto.ObterVertice(i));
+            const TXyz b = Xyz(objeto.ObterVertice(static_cast<int>(ligacoes.ObterElemento(1, j))));
+            segmentos.push_back(Orientado({a, b}));
+        }
+    }
+    std::sort(segmentos.begin(), segmentos.end());
+    return segmentos;
+}
+
+std::vector<TSegmento> Ordenados(std::vector<TSegmento> segmentos) {
+    for (TSegmento& s : segmentos) s = Orientado(s);
+    std::sort(segmentos.begin(), segmentos.end());
+    return segmentos;
+}
+
+const TObjeto3d& ComoWireFrame(const TObjeto& objeto) {
+    EXPECT_EQ(ClasseDe(objeto), TClasse::WireFrame) << objeto.Nome;
+    return dynamic_cast<const TObjeto3d&>(objeto);
+}
+
+std::vector<std::string> Nomes(const std::vector<std::unique_ptr<TObjeto>>& objetos) {
+    std::vector<std::string> nomes;
+    for (const auto& objeto : objetos) nomes.push_back(objeto->Nome);
+    return nomes;
+}
+
+// ---- Models of other tools ----
+
+TEST(LeObj, ABlenderCubeIsOneWireframeWithEachOfItsTwelveEdgesOnce) {
+    const auto objetos = LeObj(Dados + QStringLiteral("/cubo_blender.obj"));
+    ASSERT_EQ(objetos.size(), 1u);
+    const TObjeto3d& cubo = ComoWireFrame(*objetos[0]);
+    EXPECT_EQ(cubo.Nome, "Cube");
+    EXPECT_EQ(cubo.QuantidadeVertices(), 8);
+    // Every pair of corners that differ in one coordinate, and no other.
+    std::vector<TSegmento> arestas;
+    for (int a = 0; a < 8; ++a)
+        for (int bit = 1; bit < 8; bit <<= 1)
+            if (!(a & bit)) {
+                auto canto = [](int k) { return TXyz{k & 1 ? 1.0 : -1.0, k & 2 ? 1.0 : -1.0, k & 4 ? 1.0 : -1.0}; };
+                arestas.push_back({canto(a), canto(a | bit)});
+            }
+    EXPECT_EQ(Segmentos(cubo), Ordenados(arestas));
+}
+
+TEST(LeObj, GroupsOfA3dsMaxFileKeepTheirFacesLinesAndPoints) {
+    const auto objetos = LeObj(Dados + QStringLiteral("/quintal_3dsmax.obj"));
+    // "Cerca" comes back later in the file and is one group; its lines and the
+    // points of "Marcos" lie between other groups.
+    EXPECT_THAT(Nomes(objetos), ElementsAre("Chao", "Cerca", "Marcos 1", "Marcos 2", "Marcos 3"));
+    ASSERT_EQ(objetos.size(), 5u);
+    const TXyz a{-50, 0, 50}, b{50, 0, 50}, c{50, 0, -50}, d{-50, 0, -50};
+    const TXyz e{-50, 10, 50}, f{50, 10, 50}, g{50, 10, -50};
+    EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[0])), Ordenados({{a, b}, {b, c}, {c, d}, {d, a}}));
+    EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[1])), Ordenados({{e, f}, {f, g}, {e, g}, {g, d}}));
+    const TXyz marcos[] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(ClasseDe(*objetos[2 + k]), TClasse::Ponto);
+        EXPECT_EQ(Xyz(static_cast<const TPonto&>(*objetos[2 + k])), marcos[k]);
+    }
+}
+
+TEST(LeObj, AFileOfVerticesAloneGivesEveryVertexAsAPoint) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("nuvem.obj"));
+    Escreve(caminho, "# point cloud\nv 1 2 3\nv -4.5 0.25 1e3\nv 0 0 -0\n");
+    const auto objetos = LeObj(caminho);
+    EXPECT_THAT(Nomes(objetos), ElementsAre("nuvem 1", "nuvem 2", "nuvem 3"));
+    ASSERT_EQ(objetos.size(), 3u);
+    EXPECT_EQ(CenaExata::Objeto(*objetos[1]), CenaExata::Objeto(TPonto("nuvem 2", -4.5, 0.25, 1000)));
+}
+
+TEST(LeObj, NamesAreUtf8OrLatin1WithoutTheSpacesAround) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("nomes.obj"));
+    Escreve(caminho, "v 0 0 0\nv 1 0 0\no   Peça de \xc3\xa1rvore  \nl 1 2\ng Pe\xe7" "a\nl 2 1\np 1\no\tsem nome?\n");
+    EXPECT_THAT(Nomes(LeObj(caminho)), ElementsAre("Peça de árvore", "Peça", "Peça"));
+}
+
+// The model's edges by its vertex numbers, as tinyobjloader reads its vertices.
+std::set<std::pair<int, int>> ArestasDoToro(int maior, int menor) {
+    std::set<std::pair<int, int>> arestas;
+    auto junta = [&](int a, int b) { arestas.insert(std::minmax(a, b)); };
+    for (int i = 0; i < maior; ++i)
+        for (int j = 0; j < menor; ++j) {
+            const int v = ModeloToro::Vertice(i, j, maior, menor);
+            junta(v, ModeloToro::Vertice(i + 1, j, maior, menor));
+            junta(v, ModeloToro::Vertice(i, j + 1, maior, menor));
+            if (!ModeloToro::Quadrado(j)) junta(v, ModeloToro::Vertice(i + 1, j + 1, maior, menor));
+        }
+    return arestas;
+}
+
+TEST(LeObj, ALargeMeshlabModelIsSplitIntoWireframesThatDrawEveryEdgeOnce) {
+    constexpr int Maior = 56, Menor = 36;
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("toro.obj"));
+    const std::string texto = ModeloToro::Obj(Maior, Menor);
+    Escreve(caminho, QByteArray::fromStdString(texto));
+    const auto objetos = LeObj(caminho);
+
+    tinyobj::ObjReader leitor;
+    ASSERT_TRUE(leitor.ParseFromString(texto, ""));
+    const std::vector<double>& v = leitor.GetAttrib().vertices;
+    ASSERT_EQ(v.size(), 3u * Maior * Menor);
+    std::map<TXyz, int> numeroDe;
+    for (std::size_t k = 0; k < v.size() / 3; ++k) numeroDe[{v[3 * k], v[3 * k + 1], v[3 * k + 2]}] = int(k) + 1;
+    ASSERT_EQ(numeroDe.size(), v.size() / 3) << "the torus's vertices must be told apart by their coordinates";
+
+    std::multiset<std::pair<int, int>> desenhadas;
+    for (std::size_t k = 0; k < objetos.size(); ++k) {
+        SCOPED_TRACE(objetos[k]->Nome);
+        EXPECT_EQ(objetos[k]->Nome, "toro " + std::to_string(k + 1));
+        const TObjeto3d& parte = ComoWireFrame(*objetos[k]);
+        EXPECT_LE(parte.QuantidadeVertices(), 100);
+        for (const auto& [a, b] : Segmentos(parte)) desenhadas.insert(std::minmax(numeroDe.at(a), numeroDe.at(b)));
+    }
+    const std::set<std::pair<int, int>> esperadas = ArestasDoToro(Maior, Menor);
+    EXPECT_EQ(desenhadas.size(), esperadas.size()) << "an edge is drawn more than once";
+    const std::set<std::pair<int, int>> distintas(desenhadas.begin(), desenhadas.end());
+    EXPECT_EQ(distintas, esperadas);
+    // A wireframe is closed only when the next edge does not fit: its vertex table
+    // is full, or both ends of that edge hold six links already.
+    for (std::size_t k = 0; k + 1 < objetos.size(); ++k) {
+        const TObjeto3d& parte = ComoWireFrame(*objetos[k]);
+        EXPECT_GE(parte.QuantidadeVertices(), 99) << objetos[k]->Nome;
+    }
+}
+
+TEST(LeObj, VerticesWithMoreEdgesThanTheirRecordsHoldAreSplit) {
+    // Every pair of 14 vertices joined: 91 edges, more than 14 records of six links.
+    constexpr int N = 14;
+    std::string texto = "o Completo\n";
+    for (int k = 0; k < N; ++k) texto += "v " + std::to_string(std::cos(k)) + " " + std::to_string(std::sin(k)) + " " +
+                                         std::to_string(k) + "\n";
+    for (int a = 1; a <= N; ++a)
+        for (int b = a + 1; b <= N; ++b) texto += "l " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("completo.obj"));
+    Escreve(caminho, QByteArray::fromStdString(texto));
+    const auto objetos = LeObj(caminho);
+    ASSERT_GT(objetos.size(), 1u);
+    std::vector<TSegmento> todos;
+    std::set<TXyz> pontas;
+    for (std::size_t k = 0; k < objetos.size(); ++k) {
+        EXPECT_EQ(objetos[k]->Nome, "Completo " + std::to_string(k + 1));
+        const TObjeto3d& parte = ComoWireFrame(*objetos[k]);
+        const auto segmentos = Segmentos(parte);
+        todos.insert(todos.end(), segmentos.begin(), segmentos.end());
+        for (const auto& [a, b] : segmentos) pontas.insert({a, b});  // both ends
+    }
+    EXPECT_EQ(todos.size(), std::size_t(N * (N - 1) / 2));
+    EXPECT_EQ(std::set<TSegmento>(todos.begin(), todos.end()).size(), todos.size()) << "an edge is drawn twice";
+    EXPECT_EQ(pontas.size(), std::size_t(N));
+}
+
+// ---- Files that are refused ----
+
+struct TCasoRuim {
+    const char* Nome;
+    QByteArray Texto;
+    const char* Motivo;
+};
+
+QByteArray FaceGrande() {
+    QByteArray texto, face = "f";
+    for (int k = 1; k <= 300; ++k) {
+        texto += "v " + QByteArray::number(std::cos(k)) + " " + QByteArray::number(std::sin(k)) + " 0\n";
+        face += " " + QByteArray::number(k);
+    }
+    return texto + face + "\n";
+}
+
+const TCasoRuim CasosRuins[] = {
+    {"Empty", "", "o arquivo está vazio."},
+    {"Blank", " \r\n\t\n", "o arquivo está vazio."},
+    {"OnlyComments", "# nothing here\n", "não é um modelo OBJ: não tem nenhum vértice"},
+    {"AScene", "{\n    \"arquivo\": {\n        \"formato\": \"QTZ8270-cena\"\n    }\n}\n",
+     "não é um modelo OBJ: não tem nenhum vértice"},
+    {"Binary", QByteArray("\x89PNG\r\n\x1a\nv 1 2 3\n\0\0", 19), "não é um modelo OBJ: não é um arquivo de texto."},
+    {"FaceBeyondTheVertices", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n",
+     "o modelo usa o vértice 9, mas o arquivo só tem 3 vértices."},
+    {"LineBeyondTheVertices", "v 0 0 0\nv 1 0 0\ng Cerca\nl 1 2\nl 2 4\n",
+     "o grupo \"Cerca\" usa o vértice 4, mas o arquivo só tem 2 vértices."},
+    {"PointBeyondTheVertices", "v 0 0 0\no Marco\np 2\n", "o grupo \"Marco\" usa o vértice 2"},
+    // Comments, normals and texture coordinates before the fault keep its line.
+    {"VertexZero", "# modelo\nv 0 0 0\nvn 0 0 1\nvt 0 1\nv 1 0 0\np 0\n",
+     "na linha 6, um elemento \"p\" nomeia o vértice 0 ou algo que não é um número de vértice."},
+    {"VertexZeroAfterLoneCarriageReturns", "v 0 0 0\rv 1 0 0\r\rf 1/1 2/1 0/1\r", "na linha 4, um elemento \"f\""},
+    {"VertexThatIsNoNumber", "v 0 0 0\nv 1 0 0\nv 0 1 0\n\nf 1 x 3\n", "na linha 5, um elemento \"f\""},
+    {"RelativeBeforeTheFirst", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -5\n",
+     "o modelo usa um índice relativo que aponta antes do primeiro vértice."},
+    {"FaceOfMoreThan255Vertices", FaceGrande(), "o modelo tem uma face de mais de 255 vértices"},
+};
+
+class ObjRuim : public ::testing::TestWithParam<TCasoRuim> {};
+
+TEST_P(ObjRuim, IsRefusedWithItsFault) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("ruim.obj"));
+    Escreve(caminho, GetParam().Texto);
+    const std::string mensagem = Erro([&] { LeObj(caminho); });
+    EXPECT_THAT(mensagem, StartsWith("Não foi possível ler o arquivo \"" + caminho.toStdString() + "\": "));
+    EXPECT_THAT(mensagem, HasSubstr(GetParam().Motivo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, ObjRuim, ::testing::ValuesIn(CasosRuins),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
+TEST(LeObj, RefusesAFileThatIsNotThere) {
+    QTemporaryDir pasta;
+    EXPECT_THAT(Erro([&] { LeObj(pasta.filePath(QStringLiteral("nenhum.obj"))); }), HasSubstr("o arquivo não existe."));
+}
+
+// ---- Export ----
+
+class GravaObjTeste : public ::testing::Test {
+protected:
+    GravaObjTeste() {
+        CenasTeste::AdicionaUmDeCada(cena_);
+        // Links both ways between 1 and 2, one naming no vertex, one after a 0.
+        cena_.Adicionar(
+            CenasTeste::WireFrame("Ida e volta", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}},
+                                  {{2, 3, 0, 0, 0, 0}, {1, 9, 3, 0, 0, 0}, {0, 1, 0, 0, 0, 0}}));
+        caminho_ = pasta_.filePath(QStringLiteral("cena.obj"));
+    }
+    std::vector<std::string> Linhas() {
+        std::vector<std::string> linhas;
+        for (const QByteArray& linha : Conteudo(caminho_).split('\n')) linhas.push_back(linha.toStdString());
+        return linhas;
+    }
+
+    QTemporaryDir pasta_;
+    TCena cena_{TWindow(-233, 233, -262, 262)};
+    QString caminho_;
+};
+
+TEST_F(GravaObjTeste, WritesEveryKindWithItsStatements) {
+    GravaObj(caminho_, cena_);
+    EXPECT_THAT(Linhas(), ElementsAre("# QTZ8270",                                                    //
+                                      "o P", "v 12.5 -30.25 0", "p 1",                                //
+                                      "o R", "v -150 100 0", "v 90.5 140 10", "l 2 3",                //
+                                      "o Casa", "v -100 -100 0", "v -40 -100 0", "v -40 -40 5",       //
+                                      "v -70 -10 5", "f 4 5 6 7",                                     //
+                                      "o B", "v 0 0 0", "v 0 100 0", "v 100 100 0", "v 100 0 0",      //
+                                      "cstype bezier", "deg 3", "curv 0 1 8 9 10 11", "parm u 0 1",   //
+                                      "end",                                                          //
+                                      "o S", "v -200 150 0", "v -150 220 0", "v -100 150 3",          //
+                                      "v -50 220 0", "v 0 150 1",                                     //
+                                      "cstype bspline", "deg 3", "curv 3 5 12 13 14 15 16",           //
+                                      "parm u 0 1 2 3 4 5 6 7 8", "end",                              //
+                                      "o Cubo", testing::_, testing::_, testing::_, testing::_,       //
+                                      testing::_, testing::_, testing::_, "v 180 -120 70",            //
+                                      "l 17 18", "l 17 19", "l 17 21", "l 18 20", "l 18 22",          //
+                                      "l 19 20", "l 19 23", "l 20 24", "l 21 22", "l 21 23",          //
+                                      "l 22 24", "l 23 24",                                           //
+                                      "o Sup", testing::_, testing::_, testing::_, testing::_,        //
+                                      testing::_, testing::_, testing::_, testing::_, testing::_,     //
+                                      testing::_, testing::_, testing::_, testing::_, testing::_,     //
+                                      testing::_, "v 70 -190 2",                                      //
+                                      "cstype bspline", "deg 3 3",                                    //
+                                      "surf 3 4 3 4 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40", //
+                                      "parm u 0 1 2 3 4 5 6 7", "parm v 0 1 2 3 4 5 6 7", "end",      //
+                                      "o Ida e volta", "v 0 0 0", "v 10 0 0", "v 10 10 0",            //
+                                      "l 41 42", "l 41 43", "l 42 41", "l 42 43",                     //
+                                      ""));
+}
+
+TEST_F(GravaObjTeste, IsReadByTinyobjloaderAndImportsBackItsPointsLinesPolygonsAndWireframes) {
+    GravaObj(caminho_, cena_);
+    tinyobj::ObjReader leitor;
+    tinyobj::ObjReaderConfig configuracao;
+    configuracao.triangulate = false;
+    ASSERT_TRUE(leitor.ParseFromFile(caminho_.toStdString(), configuracao)) << leitor.Error();
+    EXPECT_EQ(leitor.GetAttrib().vertices.size(), 3u * 43);
+    std::vector<std::string> formas;
+    for (const tinyobj::shape_t& forma : leitor.GetShapes())
+        formas.push_back(forma.name + ": " + std::to_string(forma.points.indices.size()) + " p, " +
+                         std::to_string(forma.lines.num_line_vertices.size()) + " l, " +
+                         std::to_string(forma.mesh.num_face_vertices.size()) + " f");
+    // The curves and the surface are free-form statements, which it passes over.
+    EXPECT_THAT(formas, ElementsAre("P: 1 p, 0 l, 0 f", "R: 0 p, 1 l, 0 f", "Casa: 0 p, 0 l, 1 f",
+                                    "Cubo: 0 p, 12 l, 0 f", "Ida e volta: 0 p, 4 l, 0 f"));
+
+    const auto objetos = LeObj(caminho_);
+    EXPECT_THAT(Nomes(objetos), ElementsAre("P", "R", "Casa", "Cubo", "Ida e volta"));
+    ASSERT_EQ(objetos.size(), 5u);
+    EXPECT_EQ(CenaExata::Objeto(*objetos[0]), CenaExata::Objeto(cena_.DisplayFile(1)));
+    const auto& reta = static_cast<const TReta&>(cena_.DisplayFile(2));
+    EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[1])), Ordenados({{Xyz(reta.PontoInicial), Xyz(reta.PontoFinal)}}));
+    const auto& casa = static_cast<const TPoligono&>(cena_.DisplayFile(3));
+    std::vector<TSegmento> lados;
+    for (int i = 1; i <= 4; ++i) lados.push_back({Xyz(casa.ObterPonto(i)), Xyz(casa.ObterPonto(i % 4 + 1))});
+    EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[2])), Ordenados(lados));
+    EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[3])), Segmentos(static_cast<const TObjeto3d&>(cena_.DisplayFile(6))));
+    // The edge linked both ways is one edge.
+    EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[4])),
+              Ordenados({{{0, 0, 0}, {10, 0, 0}}, {{0, 0, 0}, {10, 10, 0}}, {{10, 0, 0}, {10, 10, 0}}}));
+}
+
+TEST(GravaObj, WritesEveryDigitAndNamesOnOneLine) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    cena.Adicionar(std::make_unique<TPonto>("dois\nnomes\tjuntos ", 0.1 + 0.2, -0.0, 1e-300));
+    cena.Adicionar(std::make_unique<TPonto>("", 1.0 / 3, 123456789012345678.0, 5e-324));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("numeros.obj"));
+    GravaObj(caminho, cena);
+    EXPECT_EQ(Conteudo(caminho), "# QTZ8270\n"
+                                 "o dois nomes juntos\nv 0.30000000000000004 -0 1e-300\np 1\n"
+                                 "o objeto 2\nv 0.3333333333333333 123456789012345680 5e-324\np 2\n");
+}
+
+TEST(GravaObj, InPerspectiveWritesTheModelAsInParallel) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    cena.Adicionar(std::make_unique<TReta>("R", TPonto("R", 1, 2, 0), TPonto("R", 3, 4, -7.5)));
+    DefinirProjecao(cena, true);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("r.obj"));
+    GravaObj(caminho, cena);
+    EXPECT_EQ(Conteudo(caminho), "# QTZ8270\no R\nv 1 2 0\nv 3 4 -7.5\nl 1 2\n");
+}
+
+TEST(GravaObj, RefusesACoordinateThatIsNotFiniteAndLeavesTheEarlierFile) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("cena.obj"));
+    Escreve(caminho, "# o que havia\n");
+    TCena cena(TWindow(-233, 233, -262, 262));
+    cena.Adicionar(std::make_unique<TPonto>("ok", 1, 2, 3));
+    cena.Adicionar(CenasTeste::ComPontos<TPoligono>("Longe", {{1, 2, 3}, {std::numeric_limits<double>::infinity(), 0, 0}}));
+    EXPECT_EQ(Erro([&] { GravaObj(caminho, cena); }),
+              "Não foi possível gravar o arquivo \"" + caminho.toStdString() +
+                  "\": o objeto 2 (\"Longe\") tem uma coordenada que não é um número finito, que o formato OBJ não "
+                  "tem como escrever.");
+    EXPECT_EQ(Conteudo(caminho), "# o que havia\n");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cena.obj")});
+    cena.Excluir(2);
+    EXPECT_THAT(Erro([&] { GravaObj(pasta.filePath(QStringLiteral("falta/cena.obj")), cena); }),
+                HasSubstr("não existe."));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Whole files, read and written only when the user asks. Every failure throws
+// TErroArquivo with one Portuguese sentence that names the file and says why.
+
+// A regular file's bytes.
+QByteArray LeArquivo(const QString& caminho);
+// Writes through a QSaveFile: the file is replaced only once everything is written,
+// so a failure leaves any earlier file as it was.
+void GravaArquivo(const QString& caminho, const QByteArray& conteudo);
+
+// Whether a file holds nothing but white space.
+bool EmBranco(const QByteArray& conteudo);
+
+// The messages for a file that was read but whose content is refused, and for a
+// file that cannot be written for what it would hold.
+[[noreturn]] void RecusaLeitura(const QString& caminho, const QString& motivo);
+[[noreturn]] void RecusaGravacao(const QString& caminho, const QString& motivo);

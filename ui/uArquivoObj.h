@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "model/uObjeto.h"
+#include "viewing/uCena.h"
+
+// Wavefront OBJ models, read with Debian's tinyobjloader.
+
+// The objects a model holds, coordinates as in the file. The lines and faces of
+// each object or group ("o", "g"; groups of one name are one) become wireframes
+// named after it, every edge once; one that needs more vertices or links than a
+// wireframe holds is split into several, numbered after the name. Points ("p")
+// become points; a file of vertices and no elements gives every vertex as a point.
+// A file that is not an OBJ model, is empty or names vertices that do not exist
+// throws TErroArquivo, and nothing is made.
+std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho);
+
+// The display file as a standard OBJ: an "o" per object with its name, its points
+// as "v" at full precision, and "p" for a point, "l" for a line and for each link
+// of a wireframe, "f" for a polygon; Bézier curves, B-splines and surfaces as their
+// control points with the free-form statements. Z is written less Distancia, so
+// that a model exported in perspective mode and imported again (which pushes it
+// back by Distancia) lands where it was. Writes through a QSaveFile; a coordinate
+// that is not finite, which OBJ cannot write, or a failed write throws
+// TErroArquivo, and any earlier file is left intact.
+void GravaObj(const QString& caminho, const TCena& cena);

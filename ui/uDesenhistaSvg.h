@@ -1,0 +1,30 @@
+#pragma once
+#include <QPainter>
+
+#include "viewing/uDesenho.h"
+#include "viewing/uViewport.h"
+
+// Draws world coordinates as vector strokes, one pixel wide, that land on the
+// pixels the canvas fills: the same rounding to the nearest pixel, and each pixel
+// stroked through its centre. A segment runs between the centres of its end pixels
+// with square caps, so both are covered; a point's marker is the circle inscribed
+// in its 5 × 5 box, filled white.
+class TDesenhistaSvg : public TDesenhista {
+public:
+    // The painter must outlive the painter of strokes; the window is mapped as it
+    // is when it is made.
+    TDesenhistaSvg(QPainter& pintor, TViewport viewport, const TWindow& window);
+
+    void CorCaneta(TCor cor) override;
+    void DesenhaPonto(double x, double y) override;
+    void DesenhaReta(double x1, double y1, double x2, double y2) override;
+
+    // The frame's outline, the second corner exclusive as on the canvas.
+    void Moldura(TCor cor);
+
+private:
+    QPainter& pintor_;
+    TViewport viewport_;
+    TMapeamento mapeamento_;
+    QColor cor_;
+};
