@@ -1,17 +1,10 @@
 #include "ui/uLinhaDeComando.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <string_view>
 
-namespace {
-
-const QString NomeExportar = QStringLiteral("exportar-imagem");
-
-}  // namespace
-
 TLinhaDeComando::TLinhaDeComando()
-    : exportar_(NomeExportar,
+    : exportar_(QStringLiteral("exportar-imagem"),
                 QStringLiteral("Grava em SAIDA a imagem de ARQUIVO, sem mostrar janela: PNG ou SVG, pelo sufixo."),
                 QStringLiteral("SAIDA")),
       ajuda_(parser_.addHelpOption()),
@@ -25,13 +18,13 @@ TLinhaDeComando::TLinhaDeComando()
 }
 
 bool TLinhaDeComando::SemJanela(int argc, const char* const* argv) {
-    const std::string_view semJanela[] = {"--exportar-imagem", "--help", "--help-all", "-h", "--version", "-v"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argumento = argv[i];
         if (argumento == "--") return false;  // what follows are file names
-        if (argumento.starts_with("--exportar-imagem=") ||
-            std::find(std::begin(semJanela), std::end(semJanela), argumento) != std::end(semJanela))
-            return true;
+        // Every option of two dashes asks for no window (--exportar-imagem, --help,
+        // --help-all, --version) or is refused, which needs none either; Qt's own
+        // options, such as -platform and -style, take one dash.
+        if (argumento.starts_with("--") || argumento == "-h" || argumento == "-v") return true;
     }
     return false;
 }
@@ -51,8 +44,13 @@ bool TLinhaDeComando::Le(const QStringList& argumentos) {
     return erro_.isEmpty();
 }
 
-// --help-all, which the help option brings along, shows the same help.
+// --help-all comes with the help option.
 bool TLinhaDeComando::PedeAjuda() const { return parser_.isSet(ajuda_) || parser_.isSet(QStringLiteral("help-all")); }
+
+void TLinhaDeComando::MostraAjuda() {
+    parser_.process(QCoreApplication::arguments());  // ends the program with the help
+    parser_.showHelp(0);
+}
 
 bool TLinhaDeComando::PedeVersao() const { return parser_.isSet(versao_); }
 

@@ -11,8 +11,9 @@ public:
     TLinhaDeComando();
 
     // Whether the arguments ask only for work without a window (the picture export,
-    // the help, the version): the offscreen platform, chosen before the application
-    // object exists, then serves and no display is needed.
+    // the help, the version, or the refusal of an unknown option): the offscreen
+    // platform, chosen before the application object exists, then serves and no
+    // display is needed.
     static bool SemJanela(int argc, const char* const* argv);
 
     // Reads the application's arguments (the program's name first). False, with the
@@ -22,8 +23,10 @@ public:
 
     bool PedeAjuda() const;
     bool PedeVersao() const;
-    // Print the help or the version on standard output and end the program.
-    [[noreturn]] void MostraAjuda() { parser_.showHelp(0); }
+    // Print the help (with Qt's own options for --help-all, as Qt's parser shows it
+    // for the application's arguments) or the version on standard output and end the
+    // program.
+    [[noreturn]] void MostraAjuda();
     [[noreturn]] void MostraVersao() { parser_.showVersion(); }
 
     // The scene or model named; empty when none.

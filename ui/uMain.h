@@ -11,6 +11,7 @@
 #include "viewing/uViewport.h"
 
 class QAction;
+class QCloseEvent;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -39,6 +40,18 @@ public:
     // Rebuilds the visible list and redraws the whole picture.
     void Redesenha() override;
 
+    // The files. Each of these shows its failure through MostraMensagem and returns
+    // false, with the scene as it was; none asks about unsaved changes. Opening
+    // replaces the scene and starts a new history; importing adds the model's objects
+    // as one step; saving makes the scene unmodified. AbreArquivo opens a scene or, by
+    // the suffix .obj, imports a model: what the program opens at start-up.
+    bool AbreCena(const QString& caminho);
+    bool SalvaCena(const QString& caminho);
+    bool ImportaObj(const QString& caminho);
+    bool ExportaObj(const QString& caminho);
+    bool ExportaImagem(const QString& caminho);  // PNG or SVG by the suffix
+    bool AbreArquivo(const QString& caminho);
+
     // The history: undoing gives back exactly the state before the last step, redoing
     // exactly the state after it. Modificada tells whether the scene differs from the
     // one last opened, saved or started.
@@ -49,6 +62,8 @@ public:
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;
+    // Asks about unsaved changes first; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* evento) override;
 
 private slots:
     void btIncluirClick();
@@ -65,6 +80,14 @@ private slots:
     void ButtonZoomInClick() { AplicaZoom(TZoom::Mais); }
     void ButtonZoomOutClick() { AplicaZoom(TZoom::Menos); }
     void RadioGroup1Click();
+    // The menu "Arquivo" (uMainArquivos.cpp): those that would drop unsaved changes ask first.
+    void ActionNovoClick();
+    void ActionAbrirClick();
+    void ActionSalvarClick() { Salva(); }
+    void ActionSalvarComoClick() { SalvaComo(); }
+    void ActionImportarObjClick();
+    void ActionExportarObjClick();
+    void ActionExportarImagemClick();
 
 private:
     // The controls, as the layout places them (uMainLayout.cpp).
@@ -98,10 +121,27 @@ private:
     // Keeps a command that has been carried out as the newest step; none, nothing.
     void Registra(std::unique_ptr<TPasso> passo);
 
+    // The question about unsaved changes (Salvar, Descartar, Cancelar): true when what
+    // was asked may go on, the changes saved or dropped.
+    bool PodeDescartar();
+    // To the scene's file, or to one the user names; false when not saved.
+    bool Salva();
+    bool SalvaComo();
+    // A file the user picks in a file dialog, of one of the filters ("Nome (*.sufixo)"),
+    // to read or to write; empty when cancelled.
+    QString PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar);
+    // The scene as it now is becomes the start of a new history, unmodified, from the file.
+    void ComecaHistoria(const QString& arquivo);
+    // The title: the file's name and the marker of unsaved changes, or with no file
+    // exactly the caption.
+    void DefineArquivo(const QString& arquivo);
+    void MostraModificacao();
+
     TViewport viewport_;
     TCena cena_;
     // Declared after the scene that its steps refer to, so released before it.
     QUndoStack historico_;
+    QString arquivo_;  // the scene's file; empty before the first save or open
     // Widgets owned by this form through Qt's parent-child tree.
     ViewPort* viewPort_ = nullptr;
     QListWidget* listDisplayFile_ = nullptr;

@@ -18,13 +18,14 @@ namespace {
 constexpr int Largura = 703;
 constexpr int Altura = 585;
 constexpr int LarguraMenu = 201;
+const QString Legenda = QStringLiteral("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko");
 constexpr int AlturaItemLista = 13;
 
 }  // namespace
 
 void TFormMain::CriaControles() {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko"));
+    DefineArquivo({});
     Estilo::AplicaFonteFormulario(*this);
     auto* painel = new QWidget(this);  // owned by this window
     painel->setObjectName(QStringLiteral("Painel"));
@@ -47,14 +48,22 @@ void TFormMain::CriaMenus() {
         acao->setShortcuts(tecla);
         return acao;
     };
-    acao(*arquivo, "ActionNovo", QStringLiteral("&Novo"), QKeySequence::New);
-    acao(*arquivo, "ActionAbrir", QStringLiteral("&Abrir…"), QKeySequence::Open);
-    acao(*arquivo, "ActionSalvar", QStringLiteral("&Salvar"), QKeySequence::Save);
-    acao(*arquivo, "ActionSalvarComo", QStringLiteral("Salvar &como…"), QKeySequence::SaveAs);
+    auto comando = [&](const char* nome, const QString& legenda, QKeySequence::StandardKey tecla,
+                       void (TFormMain::*slot)()) {
+        connect(acao(*arquivo, nome, legenda, tecla), &QAction::triggered, this, slot);
+    };
+    comando("ActionNovo", QStringLiteral("&Novo"), QKeySequence::New, &TFormMain::ActionNovoClick);
+    comando("ActionAbrir", QStringLiteral("&Abrir…"), QKeySequence::Open, &TFormMain::ActionAbrirClick);
+    comando("ActionSalvar", QStringLiteral("&Salvar"), QKeySequence::Save, &TFormMain::ActionSalvarClick);
+    comando("ActionSalvarComo", QStringLiteral("Salvar &como…"), QKeySequence::SaveAs,
+            &TFormMain::ActionSalvarComoClick);
     arquivo->addSeparator();
-    acao(*arquivo, "ActionImportarObj", QStringLiteral("&Importar OBJ…"), QKeySequence::UnknownKey);
-    acao(*arquivo, "ActionExportarObj", QStringLiteral("&Exportar OBJ…"), QKeySequence::UnknownKey);
-    acao(*arquivo, "ActionExportarImagem", QStringLiteral("Exportar i&magem…"), QKeySequence::UnknownKey);
+    comando("ActionImportarObj", QStringLiteral("&Importar OBJ…"), QKeySequence::UnknownKey,
+            &TFormMain::ActionImportarObjClick);
+    comando("ActionExportarObj", QStringLiteral("&Exportar OBJ…"), QKeySequence::UnknownKey,
+            &TFormMain::ActionExportarObjClick);
+    comando("ActionExportarImagem", QStringLiteral("Exportar i&magem…"), QKeySequence::UnknownKey,
+            &TFormMain::ActionExportarImagemClick);
     arquivo->addSeparator();
     connect(acao(*arquivo, "ActionSair", QStringLiteral("Sai&r"), QKeySequence::Quit), &QAction::triggered, this,
             &QWidget::close);
@@ -68,6 +77,7 @@ void TFormMain::CriaMenus() {
     refazer->setObjectName(QStringLiteral("ActionRefazer"));
     refazer->setShortcuts(QKeySequence::Redo);
     editar->addActions({desfazer, refazer});
+    connect(&historico_, &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
 
     setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
@@ -150,3 +160,13 @@ void TFormMain::CriaGrupoViewPort(QWidget& painel) {
     viewPort_ = new ViewPort(&grupo);  // owned by the group
     viewPort_->move(24, 15);
 }
+
+void TFormMain::DefineArquivo(const QString& arquivo) {
+    arquivo_ = arquivo;
+    setWindowTitle(arquivo.isEmpty() ? Legenda : QString());  // an empty title gives way to the file's name
+    setWindowFilePath(arquivo);
+    MostraModificacao();
+}
+
+// The caption has no place for the marker: with no file there is none.
+void TFormMain::MostraModificacao() { setWindowModified(Modificada() && !arquivo_.isEmpty()); }

@@ -72,7 +72,8 @@ TEST(LinhaDeComando, TellsBeforeTheApplicationExistsWhetherAWindowIsWanted) {
         {{"qtz8270", "--help"}, true},
         {{"qtz8270", "-v"}, true},
         {{"qtz8270", "--", "--exportar-imagem"}, false},
-        {{"qtz8270", "--exportar-imagemx"}, false},
+        {{"qtz8270", "--desconhecida"}, true},  // refused, with no display needed
+        {{"qtz8270", "-platform", "xcb", "cena.qtz"}, false},
     };
     for (const TCasoSemJanela& caso : casos)
         EXPECT_EQ(TLinhaDeComando::SemJanela(static_cast<int>(caso.argumentos.size()), caso.argumentos.data()),
