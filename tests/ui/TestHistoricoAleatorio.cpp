@@ -2,16 +2,22 @@
 #include <limits>
 
 #include "model/UPonto.h"
-#include "tests/ui/uHistoricoTeste.h"
+#include "tests/ui/uArquivosMainTeste.h"
 #include "tests/ui/uSorteio.h"
 
 namespace {
 
 // A user at work: commands of every kind, chosen at random, with awkward values
 // among them (angles of 0 and 1000, texts that are not numbers, zooms past the
-// limit, cancelled dialogs), and undoing and redoing in between.
-class HistoricoAleatorio : public HistoricoTeste, public ::testing::WithParamInterface<unsigned> {
+// limit, cancelled dialogs, a model that cannot be read, −0 in a model), and
+// undoing and redoing in between.
+class HistoricoAleatorio : public ArquivosMainTeste, public ::testing::WithParamInterface<unsigned> {
 protected:
+    void SetUp() override {
+        Escreve("modelo.obj", "o quadrado\nv -0 0 0\nv 40 0 -0\nv 40 40 0\nv 0 40 0\nf 1 2 3 4\np 3\n");
+        Escreve("ruim.obj", "v 1 2 3\nf 1 2 7\n");
+    }
+
     template <class T>
     T Um(std::initializer_list<T> opcoes) {
         return sorteio_.Um(std::vector<T>(opcoes));
@@ -32,9 +38,8 @@ protected:
             case 4: Inclui(RespostaDeInclusao()); break;
             case 5: Exclui(Linha()); break;
             case 6: Transforma(Linha(), RespostaDeTransformacao()); break;
-            case 7:
-                TesteUi::Clica(TesteUi::Controle<QGroupBox>(Form(), QStringLiteral("GroupBox1")),
-                               QStringLiteral("ButtonZoomOut"));
+            case 7:  // a model, or one that cannot be read
+                Executa([this] { Form().ImportaObj(Caminho(QString::fromLatin1(Um({"modelo.obj", "ruim.obj"})))); });
                 break;
         }
     }
