@@ -5,45 +5,61 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "model/UPonto.h"
 #include "platform/uMensagem.h"
 #include "ui/uCaixaMensagem.h"
+#include "ui/uCenaInicial.h"
 #include "ui/uConversao.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
+#include "ui/uListaDisplayFile.h"
+#include "ui/uPassoDisplayFile.h"
+#include "ui/uPassoNavegacao.h"
+#include "ui/uPassoTransformacao.h"
+#include "ui/uPassoZoom.h"
 #include "ui/uRedesenho.h"
 #include "ui/uTecladoMain.h"
 #include "ui/uViewPort.h"
 
 namespace {
 
-constexpr int MargemViewport = 10;
-constexpr double ExtensaoEixo = 200;
+// At least this many of the latest steps can be undone.
+constexpr int LimiteHistorico = 100;
 
-TViewport LimitesDoViewport() {
-    return {MargemViewport, ViewPort::Largura - MargemViewport, MargemViewport, ViewPort::Altura - MargemViewport};
+// The names of the steps, as the "Editar" menu shows them after "Desfazer" and "Refazer".
+QString NomeDoMovimento(TMovimento movimento) {
+    switch (movimento) {
+        case TMovimento::Direita: return QStringLiteral("Mover à direita");
+        case TMovimento::Esquerda: return QStringLiteral("Mover à esquerda");
+        case TMovimento::Cima: return QStringLiteral("Mover para cima");
+        case TMovimento::Baixo: return QStringLiteral("Mover para baixo");
+        case TMovimento::Aproximar: return QStringLiteral("Aproximar");
+        case TMovimento::Afastar: return QStringLiteral("Afastar");
+    }
+    return {};
 }
 
-// The start-up window: as wide as XvMax and as high as YvMax, centred on the origin.
-TWindow WindowInicial(const TViewport& viewport) {
-    return TWindow(-viewport.XvMax / 2.0, viewport.XvMax / 2.0, -viewport.YvMax / 2.0, viewport.YvMax / 2.0);
-}
+QString NomeDaRotacao(int eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(u"XYZ"[eixo])); }
 
-std::unique_ptr<TReta> Eixo(const std::string& nome, double dx, double dy) {
-    return std::make_unique<TReta>(nome, TPonto("", -dx, -dy, 0), TPonto("", dx, dy, 0));
+QString NomeDaTransformacao(const std::string& tipo) {
+    if (tipo == "Translacao") return QStringLiteral("Translação");
+    if (tipo == "Escalona") return QStringLiteral("Escalonamento");
+    return QStringLiteral("Rotação");
 }
 
 }  // namespace
 
 TFormMain::TFormMain(QWidget* parent)
-    : QWidget(parent), viewport_(LimitesDoViewport()), cena_(WindowInicial(viewport_)) {
+    : QMainWindow(parent),
+      viewport_(ViewportInicial()),
+      cena_(WindowInicial(viewport_)) {
     InstalaCaixaDeMensagem();
+    historico_.setUndoLimit(LimiteHistorico);
     CriaControles();
+    CriaMenus();
     DefineTecladoDoMain(*this);
-    cena_.Adicionar(Eixo("Eixo X", ExtensaoEixo, 0));
-    cena_.Adicionar(Eixo("Eixo Y", 0, ExtensaoEixo));
+    MontaCenaInicial(cena_, viewport_);
     AtualizaLista();
     Redesenha();
     formIncluir_ = std::make_unique<TFormIncluir>(cena_, this);
@@ -52,12 +68,18 @@ TFormMain::TFormMain(QWidget* parent)
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::AtualizaLista() {
-    listDisplayFile_->clear();
-    for (int slot = 1; slot <= cena_.NumObjetos(); ++slot) {
-        const TObjeto& objeto = cena_.DisplayFile(slot);
-        listDisplayFile_->addItem(QString::fromStdString(objeto.Tipo + "(" + objeto.Nome + ")"));
-    }
+void TFormMain::AtualizaLista() { PreencheLista(*listDisplayFile_, cena_); }
+
+void TFormMain::EntradasIncluidas(int slot, int quantidade) {
+    InsereLinhas(*listDisplayFile_, cena_, slot, quantidade);
+}
+
+void TFormMain::EntradasRetiradas(int slot, int quantidade) { RetiraLinhas(*listDisplayFile_, slot, quantidade); }
+
+void TFormMain::ProjecaoRestaurada() { SelecionaItem(*radioGroup1_, cena_.Perspectiva ? 1 : 0); }
+
+void TFormMain::Registra(std::unique_ptr<TPasso> passo) {
+    if (passo) historico_.push(passo.release());  // the history owns its steps
 }
 
 int TFormMain::SlotSelecionado() const {
@@ -68,8 +90,8 @@ int TFormMain::SlotSelecionado() const {
 void TFormMain::ExcluiObjeto() {
     const int slot = SlotSelecionado();
     if (slot == 0) return;
-    cena_.Excluir(slot);
-    AtualizaLista();
+    Registra(TPassoDisplayFile::Exclusao(QStringLiteral("Excluir"), cena_, *this, slot, cena_.Retirar(slot)));
+    EntradasRetiradas(slot, 1);
     Redesenha();
 }
 
@@ -82,7 +104,7 @@ bool TFormMain::eventFilter(QObject* observado, QEvent* evento) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (!tecla->isAutoRepeat()) ListDisplayFileKeyUp(tecla->key());
     }
-    return QWidget::eventFilter(observado, evento);
+    return QMainWindow::eventFilter(observado, evento);
 }
 
 void TFormMain::ListDisplayFileKeyUp(int tecla) {
@@ -94,7 +116,9 @@ void TFormMain::ListDisplayFileKeyUp(int tecla) {
 
 void TFormMain::btIncluirClick() {
     if (!IncluiObjeto(cena_, *formIncluir_)) return;
-    AtualizaLista();
+    const int slot = cena_.NumObjetos();
+    Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Adicionar Objeto"), cena_, *this, slot, 1));
+    EntradasIncluidas(slot, 1);
     Redesenha();
 }
 
@@ -107,7 +131,8 @@ void TFormMain::ButtonTransladaClick() {
     formTransform_->exec();
     if (!formTransform_->Confirmado()) return;
     try {
-        formTransform_->Aplica(cena_.DisplayFile(slot));
+        Registra(TPassoTransformacao::Executa(NomeDaTransformacao(formTransform_->TipoTransformacao()), cena_, *this,
+                                              slot, [this](TObjeto& alvo) { formTransform_->Aplica(alvo); }));
     } catch (const TErroConversao& erro) {
         MostraMensagem(erro.what());
         return;
@@ -116,7 +141,8 @@ void TFormMain::ButtonTransladaClick() {
 }
 
 void TFormMain::Navega(TMovimento movimento) {
-    Mover(cena_, movimento);
+    Registra(TPassoNavegacao::Executa(NomeDoMovimento(movimento), cena_, *this,
+                                      [movimento](TCena& cena) { Mover(cena, movimento); }));
     Redesenha();
 }
 
@@ -129,7 +155,8 @@ void TFormMain::RotacionaWindow(int eixo) {
             MostraMensagem(erro.what());
             return;
         }
-        RotacionarWindow(cena_, eixo, angulo);
+        Registra(TPassoNavegacao::Executa(NomeDaRotacao(eixo), cena_, *this,
+                                          [eixo, angulo](TCena& cena) { RotacionarWindow(cena, eixo, angulo); }));
     }
     Redesenha();
 }
@@ -137,10 +164,16 @@ void TFormMain::RotacionaWindow(int eixo) {
 void TFormMain::AplicaZoom(TZoom zoom) {
     // A refused step has already been undone, with its message; either way the
     // picture shows the window as it now is.
-    Zoom(cena_, zoom);
+    const QString nome = zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -");
+    Registra(TPassoZoom::Executa(nome, cena_, *this, zoom));
     Redesenha();
 }
 
 void TFormMain::RadioGroup1Click() {
-    if (DefinirProjecao(cena_, ItemSelecionado(*radioGroup1_) == 1)) Redesenha();
+    const bool perspectiva = ItemSelecionado(*radioGroup1_) == 1;
+    if (perspectiva == cena_.Perspectiva) return;  // the choice only shows the mode the scene is in
+    const QString nome = perspectiva ? QStringLiteral("Projeção Perspectiva") : QStringLiteral("Projeção Paralela");
+    Registra(TPassoNavegacao::Executa(nome, cena_, *this,
+                                      [perspectiva](TCena& cena) { DefinirProjecao(cena, perspectiva); }));
+    Redesenha();
 }

@@ -1,6 +1,7 @@
-// The main window's controls, placed as its layout gives them.
+// The main window's controls, placed as its layout gives them, and its menus.
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -13,26 +14,73 @@
 
 namespace {
 
+// Of the panel below the menu bar: the window is as much higher as the bar is.
 constexpr int Largura = 703;
 constexpr int Altura = 585;
 constexpr int LarguraMenu = 201;
+const QString Legenda = QStringLiteral("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko");
 constexpr int AlturaItemLista = 13;
 
 }  // namespace
 
 void TFormMain::CriaControles() {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko"));
+    DefineArquivo({});
     Estilo::AplicaFonteFormulario(*this);
-    setFixedSize(Largura, Altura);
-    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+    auto* painel = new QWidget(this);  // owned by this window
+    painel->setObjectName(QStringLiteral("Painel"));
+    painel->setFixedSize(Largura, Altura);
+    setCentralWidget(painel);
 
-    QGroupBox& menu = CriaMenu();
+    QGroupBox& menu = CriaMenu(*painel);
     CriaGrupoDisplayFile(menu);
     CriaGrupoWindow(menu);
     CriaGrupoRotacao(menu);
     CriaGrupoProjecao(menu);
-    CriaGrupoViewPort();
+    CriaGrupoViewPort(*painel);
+}
+
+void TFormMain::CriaMenus() {
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    auto acao = [this](QMenu& menu, const char* nome, const QString& legenda, QKeySequence::StandardKey tecla) {
+        QAction* acao = menu.addAction(legenda);
+        acao->setObjectName(QString::fromLatin1(nome));
+        acao->setShortcuts(tecla);
+        return acao;
+    };
+    auto comando = [&](const char* nome, const QString& legenda, QKeySequence::StandardKey tecla,
+                       void (TFormMain::*slot)()) {
+        connect(acao(*arquivo, nome, legenda, tecla), &QAction::triggered, this, slot);
+    };
+    comando("ActionNovo", QStringLiteral("&Novo"), QKeySequence::New, &TFormMain::ActionNovoClick);
+    comando("ActionAbrir", QStringLiteral("&Abrir…"), QKeySequence::Open, &TFormMain::ActionAbrirClick);
+    comando("ActionSalvar", QStringLiteral("&Salvar"), QKeySequence::Save, &TFormMain::ActionSalvarClick);
+    comando("ActionSalvarComo", QStringLiteral("Salvar &como…"), QKeySequence::SaveAs,
+            &TFormMain::ActionSalvarComoClick);
+    arquivo->addSeparator();
+    comando("ActionImportarObj", QStringLiteral("&Importar OBJ…"), QKeySequence::UnknownKey,
+            &TFormMain::ActionImportarObjClick);
+    comando("ActionExportarObj", QStringLiteral("&Exportar OBJ…"), QKeySequence::UnknownKey,
+            &TFormMain::ActionExportarObjClick);
+    comando("ActionExportarImagem", QStringLiteral("Exportar i&magem…"), QKeySequence::UnknownKey,
+            &TFormMain::ActionExportarImagemClick);
+    arquivo->addSeparator();
+    connect(acao(*arquivo, "ActionSair", QStringLiteral("Sai&r"), QKeySequence::Quit), &QAction::triggered, this,
+            &QWidget::close);
+
+    // Their texts name the step they would undo or redo: "Desfazer Excluir".
+    QMenu* editar = menuBar()->addMenu(QStringLiteral("&Editar"));
+    QAction* desfazer = historico_.createUndoAction(this, QStringLiteral("&Desfazer"));
+    desfazer->setObjectName(QStringLiteral("ActionDesfazer"));
+    desfazer->setShortcuts(QKeySequence::Undo);
+    QAction* refazer = historico_.createRedoAction(this, QStringLiteral("&Refazer"));
+    refazer->setObjectName(QStringLiteral("ActionRefazer"));
+    refazer->setShortcuts(QKeySequence::Redo);
+    editar->addActions({desfazer, refazer});
+    connect(&historico_, &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
+
+    setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
+    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
 }
 
 void TFormMain::CriaBotoes(QWidget& pai, std::initializer_list<TBotaoComando> botoes) {
@@ -41,8 +89,8 @@ void TFormMain::CriaBotoes(QWidget& pai, std::initializer_list<TBotaoComando> bo
                 &QPushButton::clicked, this, botao.Comando);
 }
 
-QGroupBox& TFormMain::CriaMenu() {
-    QGroupBox& menu = CriaGrupo(*this, QStringLiteral("GroupBox1"), QStringLiteral("Menu"), {0, 0, LarguraMenu, Altura});
+QGroupBox& TFormMain::CriaMenu(QWidget& painel) {
+    QGroupBox& menu = CriaGrupo(painel, QStringLiteral("GroupBox1"), QStringLiteral("Menu"), {0, 0, LarguraMenu, Altura});
     // Hints that never show: the window has no tool tips and no status bar.
     QPushButton& incluir =
         CriaBotao(menu, QStringLiteral("btIncluir"), QStringLiteral("&Adicionar Objeto"), {5, 128, 100, 25});
@@ -106,9 +154,19 @@ void TFormMain::CriaGrupoProjecao(QGroupBox& menu) {
     Estilo::DestacaTituloGrupo(*radioGroup1_, Estilo::Verde);
 }
 
-void TFormMain::CriaGrupoViewPort() {
-    QGroupBox& grupo = CriaGrupo(*this, QStringLiteral("GroupBox4"), QStringLiteral("View Port"),
+void TFormMain::CriaGrupoViewPort(QWidget& painel) {
+    QGroupBox& grupo = CriaGrupo(painel, QStringLiteral("GroupBox4"), QStringLiteral("View Port"),
                                  {LarguraMenu, 0, Largura - LarguraMenu, Altura});
     viewPort_ = new ViewPort(&grupo);  // owned by the group
     viewPort_->move(24, 15);
 }
+
+void TFormMain::DefineArquivo(const QString& arquivo) {
+    arquivo_ = arquivo;
+    setWindowTitle(arquivo.isEmpty() ? Legenda : QString());  // an empty title gives way to the file's name
+    setWindowFilePath(arquivo);
+    MostraModificacao();
+}
+
+// The caption has no place for the marker: with no file there is none.
+void TFormMain::MostraModificacao() { setWindowModified(Modificada() && !arquivo_.isEmpty()); }

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 
 #include "model/UPonto.h"
@@ -27,7 +28,12 @@ using FormMainStartup = FormMainTeste;
 TEST_F(FormMainStartup, IsTheCaptionedFixedSizeMainWindow) {
     EXPECT_EQ(Form().objectName(), "FormMain");
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko"));
-    EXPECT_EQ(Form().size(), QSize(703, 585));
+    // The menu bar lies above the panel of the controls, and the window is as much higher.
+    const QWidget& painel = *TesteUi::Controle<QGroupBox>(Form(), QStringLiteral("GroupBox1")).parentWidget();
+    EXPECT_EQ(painel.size(), QSize(703, 585));
+    EXPECT_EQ(painel.geometry().top(), Form().menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(Form().size(), QSize(703, 585 + Form().menuBar()->height()));
+    EXPECT_EQ(Form().minimumSize(), Form().maximumSize());
     EXPECT_EQ(Viewport().size(), QSize(476, 534));
     EXPECT_EQ(Viewport().parentWidget()->objectName(), "GroupBox4");
 }

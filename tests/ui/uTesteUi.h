@@ -47,8 +47,8 @@ struct TModais {
 };
 
 // Runs acao, closing every message box it shows and recording its text, and
-// answering its dialogs with respostas in order; a dialog left without an answer is
-// rejected, so nothing can hang.
+// answering its dialogs and questions with respostas in order; one left without an
+// answer is rejected, so nothing can hang.
 inline TModais ExecutaComModais(const std::function<void()>& acao, std::vector<TResposta> respostas = {}) {
     TModais vistos;
     std::deque<TResposta> pendentes(respostas.begin(), respostas.end());
@@ -85,7 +85,9 @@ inline TModais ExecutaComModais(const std::function<void()>& acao, std::vector<T
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) return;
-        if (auto* mensagem = qobject_cast<QMessageBox*>(modal)) {
+        // A message is closed as it opens; a question (a box of several buttons) is
+        // answered like a dialog.
+        if (auto* mensagem = qobject_cast<QMessageBox*>(modal); mensagem != nullptr && mensagem->buttons().size() == 1) {
             if (mensagem == ultimaMensagem) return;
             ultimaMensagem = mensagem;
             vistos.Mensagens.push_back(mensagem->text().toStdString());

@@ -1,0 +1,137 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QUndoStack>
+#include <chrono>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+#include "platform/uMensagem.h"
+#include "ui/uCenaInicial.h"
+#include "ui/uPassoDisplayFile.h"
+#include "ui/uPassoNavegacao.h"
+#include "ui/uPassoTransformacao.h"
+#include "ui/uPassoZoom.h"
+#include "ui/uRedesenho.h"
+#include "ui/uVistaCena.h"
+#include "uCenasDeTeste.h"
+#include "viewing/uNavegacao.h"
+
+// The history on a scene of 10,000 mixed objects: what undoing and redoing one step
+// costs next to the redraw that each of them ends with, and what a hundred steps
+// keep in memory.
+
+namespace {
+
+constexpr int NumObjetos = 10000;
+
+// The picture of the main window without its widgets (the steps' list changes are
+// a line each and left out); it times its redraws.
+class TVistaDeBench : public TVistaCena {
+public:
+    explicit TVistaDeBench(TCena& cena) : cena_(cena), imagem_(476, 534, QImage::Format_RGB32) {}
+    void EntradasIncluidas(int, int) override {}
+    void EntradasRetiradas(int, int) override {}
+    void ProjecaoRestaurada() override {}
+    void Redesenha() override {
+        const auto inicio = std::chrono::steady_clock::now();
+        ::Redesenha(cena_, viewport_, imagem_);
+        Segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        ++Redesenhos;
+    }
+
+    double Segundos = 0;
+    int Redesenhos = 0;
+
+private:
+    TCena& cena_;
+    TViewport viewport_ = ViewportInicial();
+    QImage imagem_;
+};
+
+enum class TTipoPasso { Mover, Rotacao, Projecao, Zoom, Transformacao, Exclusao, Inclusao };
+
+std::unique_ptr<TPasso> Executa(TTipoPasso tipo, TCena& cena, TVistaCena& vista) {
+    const QString nome = QStringLiteral("passo");
+    switch (tipo) {
+        case TTipoPasso::Mover:
+            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { Mover(c, TMovimento::Direita); });
+        case TTipoPasso::Rotacao:
+            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { RotacionarWindow(c, 2, 45); });
+        case TTipoPasso::Projecao:
+            return TPassoNavegacao::Executa(nome, cena, vista,
+                                            [](TCena& c) { DefinirProjecao(c, !c.Perspectiva); });
+        case TTipoPasso::Zoom: return TPassoZoom::Executa(nome, cena, vista, TZoom::Menos);
+        case TTipoPasso::Transformacao:
+            return TPassoTransformacao::Executa(nome, cena, vista, NumObjetos / 2,
+                                                [](TObjeto& o) { o.Escalonar(false, 2, 3, 1); });
+        case TTipoPasso::Exclusao: {
+            const int slot = NumObjetos / 2;
+            return TPassoDisplayFile::Exclusao(nome, cena, vista, slot, cena.Retirar(slot));
+        }
+        case TTipoPasso::Inclusao:
+            cena.Adicionar(std::make_unique<TPonto>("novo", 1, 2, 3));
+            return TPassoDisplayFile::Inclusao(nome, cena, vista, cena.NumObjetos(), 1);
+    }
+    return nullptr;
+}
+
+// Argument: the kind of step. An iteration undoes it and redoes it; what is not
+// the redraw is the change itself.
+void DesfazRefaz(benchmark::State& estado) {
+    DefineMostraMensagem([](const std::string&) {});
+    TCena cena(WindowInicial(ViewportInicial()));
+    CenasDeTeste::Mista(cena, NumObjetos);
+    TVistaDeBench vista(cena);
+    vista.Redesenha();  // the first redraw sizes the visible list
+    QUndoStack historico;
+    historico.push(Executa(static_cast<TTipoPasso>(estado.range(0)), cena, vista).release());
+    vista.Segundos = 0;
+    vista.Redesenhos = 0;
+    double segundos = 0;
+    for (auto _ : estado) {
+        const auto inicio = std::chrono::steady_clock::now();
+        historico.undo();
+        historico.redo();
+        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        benchmark::ClobberMemory();
+    }
+    const double operacoes = 2.0 * double(estado.iterations());
+    estado.counters["redesenhos_por_operacao"] = vista.Redesenhos / operacoes;
+    estado.counters["redesenho_ms"] = 1e3 * vista.Segundos / operacoes;
+    estado.counters["mudanca_ms"] = 1e3 * (segundos - vista.Segundos) / operacoes;
+}
+BENCHMARK(DesfazRefaz)
+    ->ArgName("passo")
+    ->DenseRange(int(TTipoPasso::Mover), int(TTipoPasso::Inclusao))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+std::size_t BytesEmUso() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A hundred steps on the large scene: what the history holds, in megabytes.
+// Argument: 0, moves only (each keeps every coordinate); 1, every kind in turn.
+void CemPassos(benchmark::State& estado) {
+    DefineMostraMensagem([](const std::string&) {});
+    const int tipos = estado.range(0) == 0 ? 1 : 7;
+    for (auto _ : estado) {
+        TCena cena(WindowInicial(ViewportInicial()));
+        CenasDeTeste::Mista(cena, NumObjetos);
+        TVistaDeBench vista(cena);
+        QUndoStack historico;
+        historico.setUndoLimit(100);
+        const std::size_t antes = BytesEmUso();
+        for (int i = 0; i < 100; ++i)
+            historico.push(Executa(static_cast<TTipoPasso>(i % tipos), cena, vista).release());
+        estado.counters["MB"] = double(BytesEmUso() - antes) / (1024 * 1024);
+        estado.counters["passos"] = historico.count();
+    }
+}
+BENCHMARK(CemPassos)->ArgName("mistos")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

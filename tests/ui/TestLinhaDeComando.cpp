@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <vector>
+
+#include "ui/uLinhaDeComando.h"
+
+namespace {
+
+struct TCasoLinha {
+    QStringList argumentos;  // after the program's name
+    bool entendida;
+    QString arquivo, saida;
+};
+
+TEST(LinhaDeComando, ReadsTheFileAndThePictureToExport) {
+    const TCasoLinha casos[] = {
+        {{}, true, {}, {}},
+        {{"cena.qtz"}, true, "cena.qtz", {}},
+        {{"--exportar-imagem", "figura.png", "modelo.obj"}, true, "modelo.obj", "figura.png"},
+        {{"modelo.obj", "--exportar-imagem=figura.svg"}, true, "modelo.obj", "figura.svg"},
+        {{"--", "--exportar-imagem"}, true, "--exportar-imagem", {}},  // a file of that name
+        {{"um.qtz", "dois.qtz"}, false, {}, {}},
+        {{"--exportar-imagem", "figura.png"}, false, {}, {}},
+        {{"--exportar-imagem"}, false, {}, {}},
+        {{"--desconhecida", "cena.qtz"}, false, {}, {}},
+    };
+    for (const TCasoLinha& caso : casos) {
+        SCOPED_TRACE(caso.argumentos.join(' ').toStdString());
+        TLinhaDeComando linha;
+        ASSERT_EQ(linha.Le(QStringList{"qtz8270"} + caso.argumentos), caso.entendida);
+        EXPECT_EQ(linha.Erro().isEmpty(), caso.entendida);
+        if (!caso.entendida) continue;
+        EXPECT_EQ(linha.Arquivo(), caso.arquivo);
+        EXPECT_EQ(linha.Saida(), caso.saida);
+        EXPECT_FALSE(linha.PedeAjuda());
+        EXPECT_FALSE(linha.PedeVersao());
+    }
+}
+
+TEST(LinhaDeComando, TellsWhatIsWrongInPortuguese) {
+    TLinhaDeComando demais;
+    demais.Le({"qtz8270", "um.qtz", "dois.qtz", "tres.obj"});
+    EXPECT_EQ(demais.Erro(), "Argumentos demais: dois.qtz tres.obj.");
+    TLinhaDeComando semArquivo;
+    semArquivo.Le({"qtz8270", "--exportar-imagem", "figura.png"});
+    EXPECT_EQ(semArquivo.Erro(), "Falta o ARQUIVO cuja imagem gravar em figura.png.");
+}
+
+TEST(LinhaDeComando, KnowsTheHelpAndTheVersionWhateverElseIsThere) {
+    for (const char* opcao : {"--help", "-h", "--help-all"}) {
+        TLinhaDeComando linha;
+        EXPECT_TRUE(linha.Le({"qtz8270", opcao, "um", "dois"})) << opcao;
+        EXPECT_TRUE(linha.PedeAjuda()) << opcao;
+    }
+    TLinhaDeComando versao;
+    EXPECT_TRUE(versao.Le({"qtz8270", "--version"})) << versao.Erro().toStdString();
+    EXPECT_TRUE(versao.PedeVersao());
+}
+
+struct TCasoSemJanela {
+    std::vector<const char*> argumentos;
+    bool semJanela;
+};
+
+TEST(LinhaDeComando, TellsBeforeTheApplicationExistsWhetherAWindowIsWanted) {
+    const TCasoSemJanela casos[] = {
+        {{"qtz8270"}, false},
+        {{"qtz8270", "cena.qtz"}, false},
+        {{"qtz8270", "--exportar-imagem", "a.png", "b.qtz"}, true},
+        {{"qtz8270", "b.qtz", "--exportar-imagem=a.png"}, true},
+        {{"qtz8270", "--help"}, true},
+        {{"qtz8270", "-v"}, true},
+        {{"qtz8270", "--", "--exportar-imagem"}, false},
+        {{"qtz8270", "--desconhecida"}, true},  // refused, with no display needed
+        {{"qtz8270", "-platform", "xcb", "cena.qtz"}, false},
+    };
+    for (const TCasoSemJanela& caso : casos)
+        EXPECT_EQ(TLinhaDeComando::SemJanela(static_cast<int>(caso.argumentos.size()), caso.argumentos.data()),
+                  caso.semJanela)
+            << ::testing::PrintToString(std::vector<std::string>(caso.argumentos.begin(), caso.argumentos.end()));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "tests/ui/uArquivosMainTeste.h"
+
+// The program itself, run as a user or a script runs it.
+namespace {
+
+struct TSaida {
+    int Codigo = -1;
+    QString Saida, Erro;
+};
+
+class Programa : public ArquivosMainTeste {
+protected:
+    // Without a display: no DISPLAY, no Wayland, no platform chosen.
+    TSaida Roda(const QStringList& argumentos, bool comTela = false) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(nome);
+        if (comTela) ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess processo;
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral(QTZ8270_PROGRAMA), argumentos);
+        EXPECT_TRUE(processo.waitForFinished(30000)) << "the program did not end";
+        return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
+                QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
+    }
+};
+
+TEST_F(Programa, ExportsTheViewPortsPixelsOfASceneWithNoDisplay) {
+    Inclui(Inclusao("TabSheetSuperficie"));
+    Inclui(Inclusao("TabSheetWireFrame"));
+    EscolheProjecao(1);
+    Botao("Button6");
+    Botao("ButtonZoomIn");
+    ASSERT_TRUE(Form().SalvaCena(Caminho("cena.qtz")));
+    const TSaida saida = Roda({"--exportar-imagem", Caminho("figura.png"), Caminho("cena.qtz")});
+    EXPECT_EQ(saida.Codigo, 0) << saida.Erro.toStdString();
+    EXPECT_EQ(QImage(Caminho("figura.png")).convertToFormat(QImage::Format_RGB32), Viewport().Imagem());
+
+    EXPECT_EQ(Roda({"--exportar-imagem=" + Caminho("figura.svg"), Caminho("cena.qtz")}).Codigo, 0);
+    EXPECT_TRUE(Conteudo("figura.svg").contains("<svg"));
+}
+
+TEST_F(Programa, ExportsAModelAsTheStartUpSceneWithItImported) {
+    Escreve("cubo.obj", "o cubo\nv -50 -50 0\nv 50 -50 0\nv 50 50 0\nv -50 50 0\nf 1 2 3 4\n");
+    const TSaida saida = Roda({"--exportar-imagem", Caminho("cubo.png"), Caminho("cubo.obj")});
+    EXPECT_EQ(saida.Codigo, 0) << saida.Erro.toStdString();
+    ASSERT_TRUE(Form().AbreArquivo(Caminho("cubo.obj")));
+    EXPECT_EQ(QImage(Caminho("cubo.png")).convertToFormat(QImage::Format_RGB32), Viewport().Imagem());
+}
+
+struct TCasoFalha {
+    QStringList argumentos;  // %1 is replaced by the test's folder
+    const char* mensagem;    // a part of what standard error says
+};
+
+TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
+    Escreve("ruim.qtz", "{}");
+    ASSERT_TRUE(Form().SalvaCena(Caminho("boa.qtz")));
+    const TCasoFalha casos[] = {
+        {{"--exportar-imagem", "%1/f.png", "%1/inexistente.qtz"}, "inexistente.qtz"},
+        {{"--exportar-imagem", "%1/f.png", "%1/ruim.qtz"}, "ruim.qtz"},
+        {{"--exportar-imagem", "%1/f.bmp", "%1/boa.qtz"}, "f.bmp"},
+        {{"--exportar-imagem", "%1/f.png"}, "Falta o ARQUIVO"},
+        {{"--exportar-imagem", "%1/f.png", "%1/a.qtz", "%1/b.qtz"}, "Argumentos demais"},
+        {{"--desconhecida"}, "desconhecida"},
+    };
+    for (const TCasoFalha& caso : casos) {
+        QStringList argumentos;
+        for (const QString& argumento : caso.argumentos) argumentos << QString(argumento).replace("%1", Caminho(""));
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const TSaida saida = Roda(argumentos);
+        EXPECT_EQ(saida.Codigo, 1);
+        EXPECT_FALSE(saida.Erro.trimmed().isEmpty());
+        EXPECT_TRUE(saida.Erro.contains(QString::fromUtf8(caso.mensagem))) << saida.Erro.toStdString();
+        EXPECT_FALSE(Existe("f.png") || Existe("f.bmp"));
+    }
+}
+
+TEST_F(Programa, AFileThatCannotBeOpenedAtStartUpEndsIt) {
+    const TSaida saida = Roda({Caminho("inexistente.qtz")}, true);
+    EXPECT_EQ(saida.Codigo, 1);
+    EXPECT_TRUE(saida.Erro.contains("inexistente.qtz")) << saida.Erro.toStdString();
+}
+
+TEST_F(Programa, HelpAndVersionNeedNoDisplay) {
+    const TSaida ajuda = Roda({"--help"});
+    EXPECT_EQ(ajuda.Codigo, 0);
+    EXPECT_TRUE(ajuda.Saida.contains("--exportar-imagem")) << ajuda.Saida.toStdString();
+    EXPECT_TRUE(ajuda.Saida.contains("ARQUIVO"));
+    const TSaida versao = Roda({"--version"});
+    EXPECT_EQ(versao.Codigo, 0);
+    EXPECT_TRUE(versao.Saida.startsWith("QTZ8270 ")) << versao.Saida.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "ui/uLinhaDeComando.h"
+
+#include <QCoreApplication>
+#include <string_view>
+
+TLinhaDeComando::TLinhaDeComando()
+    : exportar_(QStringLiteral("exportar-imagem"),
+                QStringLiteral("Grava em SAIDA a imagem de ARQUIVO, sem mostrar janela: PNG ou SVG, pelo sufixo."),
+                QStringLiteral("SAIDA")),
+      ajuda_(parser_.addHelpOption()),
+      versao_(parser_.addVersionOption()) {
+    parser_.setApplicationDescription(
+        QStringLiteral("Bancada de computação gráfica: abre uma cena (.qtz) ou importa um modelo (.obj)."));
+    parser_.addOption(exportar_);
+    parser_.addPositionalArgument(QStringLiteral("ARQUIVO"),
+                                  QStringLiteral("A cena (.qtz) a abrir ou o modelo (.obj) a importar."),
+                                  QStringLiteral("[ARQUIVO]"));
+}
+
+bool TLinhaDeComando::SemJanela(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argumento = argv[i];
+        if (argumento == "--") return false;  // what follows are file names
+        // Every option of two dashes asks for no window (--exportar-imagem, --help,
+        // --help-all, --version) or is refused, which needs none either; Qt's own
+        // options, such as -platform and -style, take one dash.
+        if (argumento.starts_with("--") || argumento == "-h" || argumento == "-v") return true;
+    }
+    return false;
+}
+
+bool TLinhaDeComando::Le(const QStringList& argumentos) {
+    erro_.clear();
+    if (!parser_.parse(argumentos)) {
+        erro_ = parser_.errorText();
+        return false;
+    }
+    if (PedeAjuda() || PedeVersao()) return true;
+    const QStringList arquivos = parser_.positionalArguments();
+    if (arquivos.size() > 1)
+        erro_ = QStringLiteral("Argumentos demais: %1.").arg(arquivos.mid(1).join(QLatin1Char(' ')));
+    else if (parser_.isSet(exportar_) && arquivos.isEmpty())
+        erro_ = QStringLiteral("Falta o ARQUIVO cuja imagem gravar em %1.").arg(Saida());
+    return erro_.isEmpty();
+}
+
+// --help-all comes with the help option.
+bool TLinhaDeComando::PedeAjuda() const { return parser_.isSet(ajuda_) || parser_.isSet(QStringLiteral("help-all")); }
+
+void TLinhaDeComando::MostraAjuda() {
+    parser_.process(QCoreApplication::arguments());  // ends the program with the help
+    parser_.showHelp(0);
+}
+
+bool TLinhaDeComando::PedeVersao() const { return parser_.isSet(versao_); }
+
+QString TLinhaDeComando::Arquivo() const {
+    const QStringList arquivos = parser_.positionalArguments();
+    return arquivos.isEmpty() ? QString() : arquivos.front();
+}
