@@ -163,11 +163,16 @@ private:
 
     void LeWireFrame(const TObjeto3d& objeto) {
         const int n = objeto.QuantidadeVertices();
-        cabe_ = n <= static_cast<int>(tabela_.size()) && objeto.MatrizLigacoes.Colunas() <= TObjeto3d::MaxLigacoes;
+        const TMatriz& l = objeto.MatrizLigacoes;
+        cabe_ = n <= static_cast<int>(tabela_.size());
         for (int i = 1; cabe_ && i <= n; ++i) {
             double ligacoes[TObjeto3d::MaxLigacoes] = {};
-            for (int j = 1; j <= objeto.MatrizLigacoes.Colunas(); ++j)
-                ligacoes[j - 1] = objeto.MatrizLigacoes.ObterElemento(i, j);
+            for (int j = 1; j <= l.Colunas(); ++j) {
+                if (j <= TObjeto3d::MaxLigacoes)
+                    ligacoes[j - 1] = l.ObterElemento(i, j);
+                else
+                    cabe_ = cabe_ && l.ObterElemento(i, j) == 0;  // a record holds no more links
+            }
             const TMatriz& v = objeto.MatrizVertices;
             const TVertice exato{v.ObterElemento(i, 1), v.ObterElemento(i, 2), v.ObterElemento(i, 3),
                                  ligacoes[0], ligacoes[1], ligacoes[2], ligacoes[3], ligacoes[4], ligacoes[5]};
