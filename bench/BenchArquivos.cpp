@@ -2,17 +2,17 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <random>
 
-#include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uModeloToro.h"
 #include "ui/uArquivoCena.h"
 #include "ui/uArquivoObj.h"
 #include "ui/uRedesenho.h"
+#include "uCenasDeTeste.h"
 
-// The files against the redraw they are measured by: saving and opening a scene of
-// 10,000 objects of every kind, and importing a model of 2016 vertices and 3528
-// faces, each beside one redraw of the same scene at the start-up window.
+// The files against the redraw they are measured by: saving and opening the mixed
+// scene of 10,000 objects, beside Mista/objetos:10000/vista:0 (BenchRedesenho.cpp),
+// its redraw at the start-up window; importing a model of 2016 vertices and 3528
+// faces, beside RedesenhoToro, a redraw of what the import makes.
 
 namespace {
 
@@ -21,58 +21,11 @@ const TViewport Viewport{10, Largura - 10, 10, Altura - 10};
 
 TWindow WindowInicial() { return TWindow(-233, 233, -262, 262); }
 
-QImage Imagem() { return QImage(Largura, Altura, QImage::Format_RGB32); }
-
-// The seven kinds in turn, each a few dozen units across, spread over the window.
-TCena CenaMista(int quantidade) {
-    using namespace CenasTeste;
-    TCena cena(WindowInicial());
-    std::mt19937 aleatorio(8270);
-    std::uniform_real_distribution<double> x(-233, 233), y(-262, 262), z(0, 40), lado(5, 40);
-    for (int i = 0; i < quantidade; ++i) {
-        const double cx = x(aleatorio), cy = y(aleatorio), cz = z(aleatorio), l = lado(aleatorio);
-        const std::string nome = "objeto " + std::to_string(i);
-        switch (i % 7) {
-            case 0: cena.Adicionar(std::make_unique<TPonto>(nome, cx, cy, cz)); break;
-            case 1:
-                cena.Adicionar(std::make_unique<TReta>(nome, TPonto(nome, cx, cy, cz), TPonto(nome, cx + l, cy - l, cz)));
-                break;
-            case 2:
-                cena.Adicionar(ComPontos<TPoligono>(
-                    nome, {{cx, cy, cz}, {cx + l, cy, cz}, {cx + l, cy + l, cz}, {cx, cy + l, cz + 1}}));
-                break;
-            case 3:
-                cena.Adicionar(ComPontos<TBezier>(
-                    nome, {{cx, cy, cz}, {cx, cy + l, cz}, {cx + l, cy + l, cz}, {cx + l, cy, cz}}));
-                break;
-            case 4:
-                cena.Adicionar(ComPontos<TSpline>(nome, {{cx, cy, cz},
-                                                         {cx + l / 4, cy + l, cz},
-                                                         {cx + l / 2, cy, cz},
-                                                         {cx + 3 * l / 4, cy + l, cz},
-                                                         {cx + l, cy, cz}}));
-                break;
-            case 5: cena.Adicionar(Cubo(nome, cx, cy, cz + l, l / 2)); break;
-            case 6: cena.Adicionar(Superficie(nome, cx, cy, cz)); break;
-        }
-    }
-    return cena;
-}
-
 constexpr int ObjetosMistos = 10000;
 
-void RedesenhoCenaMista(benchmark::State& estado) {
-    TCena cena = CenaMista(ObjetosMistos);
-    QImage imagem = Imagem();
-    for (auto _ : estado) {
-        Redesenha(cena, Viewport, imagem);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(RedesenhoCenaMista)->Unit(benchmark::kMillisecond);
-
 void SalvaCenaMista(benchmark::State& estado) {
-    const TCena cena = CenaMista(ObjetosMistos);
+    TCena cena(WindowInicial());
+    CenasDeTeste::Mista(cena, ObjetosMistos);
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("mista.qtz"));
     for (auto _ : estado) GravaCena(caminho, cena);
@@ -82,7 +35,8 @@ BENCHMARK(SalvaCenaMista)->Unit(benchmark::kMillisecond);
 
 // Reading, checking and making every object, then putting them in the scene.
 void AbreCenaMista(benchmark::State& estado) {
-    TCena cena = CenaMista(ObjetosMistos);
+    TCena cena(WindowInicial());
+    CenasDeTeste::Mista(cena, ObjetosMistos);
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("mista.qtz"));
     GravaCena(caminho, cena);
@@ -119,7 +73,7 @@ void RedesenhoToro(benchmark::State& estado) {
         objeto->Transladar(0, 0, 100);
         cena.Adicionar(std::move(objeto));
     }
-    QImage imagem = Imagem();
+    QImage imagem(Largura, Altura, QImage::Format_RGB32);
     for (auto _ : estado) {
         Redesenha(cena, Viewport, imagem);
         benchmark::ClobberMemory();

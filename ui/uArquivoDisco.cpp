@@ -29,6 +29,7 @@ QString MotivoCriacao(const QString& caminho) {
     const QFileInfo info(caminho);
     const QFileInfo pasta(info.absolutePath());
     if (info.isDir()) return QStringLiteral("é uma pasta, não um arquivo");
+    if (info.exists() && !info.isWritable()) return QStringLiteral("o arquivo que já existe está protegido contra escrita");
     if (!pasta.exists()) return QStringLiteral("a pasta %1 não existe").arg(Pasta(caminho));
     if (!pasta.isDir()) return QStringLiteral("%1 não é uma pasta").arg(Pasta(caminho));
     if (!pasta.isWritable()) return QStringLiteral("não há permissão para gravar na pasta %1").arg(Pasta(caminho));
@@ -69,5 +70,7 @@ void GravaArquivo(const QString& caminho, const QByteArray& conteudo) {
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) RecusaGravacao(caminho, MotivoCriacao(caminho));
     const bool escrito = arquivo.write(conteudo) == conteudo.size() && arquivo.error() == QFileDevice::NoError;
     if (!escrito) arquivo.cancelWriting();
-    if (!arquivo.commit()) RecusaGravacao(caminho, QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+    if (arquivo.commit()) return;
+    RecusaGravacao(caminho, escrito ? QStringLiteral("o arquivo novo não pôde tomar o lugar do anterior")
+                                    : QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
 }

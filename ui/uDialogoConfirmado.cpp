@@ -10,6 +10,7 @@ void TDialogoConfirmado::done(int resultado) {
 }
 
 void TDialogoConfirmado::ConectaBotoes(QPushButton& ok, QPushButton& cancela) {
+    ok.setDefault(true);
     connect(&ok, &QPushButton::clicked, this, &TDialogoConfirmado::Button1Click);
     connect(&cancela, &QPushButton::clicked, this, &QDialog::reject);
 }

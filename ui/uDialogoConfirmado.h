@@ -18,7 +18,9 @@ public:
 protected:
     explicit TDialogoConfirmado(QWidget* parent) : QDialog(parent) {}
     // OK closes the dialog when the checks pass, else shows "Verifique os campos!"
-    // and leaves it open as it was; Cancel closes it.
+    // and leaves it open as it was; Cancel closes it. OK is the default button:
+    // Enter in a field presses it, through the same checks as a click, while Enter
+    // on a focused button presses that button.
     void ConectaBotoes(QPushButton& ok, QPushButton& cancela);
 
 private:

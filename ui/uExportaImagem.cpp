@@ -15,13 +15,14 @@ namespace {
 
 const QSize Tamanho(ViewPort::Largura, ViewPort::Altura);
 
-QByteArray Png(TCena& cena, const TViewport& viewport) {
+QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho) {
     QImage imagem(Tamanho, QImage::Format_RGB32);
     Redesenha(cena, viewport, imagem);
     QByteArray bytes;
     QBuffer saida(&bytes);
     saida.open(QIODevice::WriteOnly);
-    QImageWriter(&saida, "png").write(imagem);
+    if (!QImageWriter(&saida, "png").write(imagem))
+        RecusaGravacao(caminho, QStringLiteral("a imagem não pôde ser codificada em PNG"));
     return bytes;
 }
 
@@ -50,7 +51,7 @@ QByteArray Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
 void ExportaImagem(const QString& caminho, TCena& cena, const TViewport& viewport) {
     const QString sufixo = QFileInfo(caminho).suffix().toLower();
     if (sufixo == QLatin1StringView("png"))
-        GravaArquivo(caminho, Png(cena, viewport));
+        GravaArquivo(caminho, Png(cena, viewport, caminho));
     else if (sufixo == QLatin1StringView("svg"))
         GravaArquivo(caminho, Svg(cena, viewport, caminho));
     else

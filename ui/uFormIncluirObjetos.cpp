@@ -1,8 +1,10 @@
 #include "ui/uFormIncluirObjetos.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +36,14 @@ std::array<int, PontosPorGrupo> PontosDoGrupo(int g) {
 }
 
 bool Preenchido(const QLineEdit* campo) { return !campo->text().isEmpty(); }
+
+// Enter as a dialog takes it for its default button: Return without modifiers, or
+// Enter, bare or from the keypad.
+bool EnterDoDialogo(const QKeyEvent& tecla) {
+    if (tecla.key() == Qt::Key_Return) return tecla.modifiers() == Qt::NoModifier;
+    return tecla.key() == Qt::Key_Enter &&
+           (tecla.modifiers() == Qt::NoModifier || tecla.modifiers().testFlag(Qt::KeypadModifier));
+}
 
 }  // namespace
 
@@ -87,6 +97,9 @@ void TFormIncluir::showEvent(QShowEvent* evento) {
     if (!evento->spontaneous()) {  // a showing, not the window coming back from the taskbar
         numVertices_ = std::exchange(verticesCarregados_, 0);
         npontos_->setText(QString::number(numVertices_));
+        // Taken when the dialog becomes active, wherever the focus was when it last closed.
+        editNome_->setFocus(Qt::OtherFocusReason);
+        editNome_->selectAll();
     }
     QDialog::showEvent(evento);
 }
@@ -119,6 +132,15 @@ void TFormIncluir::DefineLinhasGrade(TGrade tipo, const std::vector<TTextosPonto
 void TFormIncluir::CarregaVertices(const TTabelaVertices& tabela, int quantidade) {
     vertices_ = tabela;
     verticesCarregados_ = std::clamp(quantidade, 0, MaxVertices);
+}
+
+void TFormIncluir::keyPressEvent(QKeyEvent* evento) {
+    const bool campoDeVertice = std::ranges::find(editsVertice_, focusWidget()) != editsVertice_.end();
+    if (campoDeVertice && EnterDoDialogo(*evento)) {
+        adicionaPonto_->click();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void TFormIncluir::Button3Click() {

@@ -10,8 +10,10 @@
 #include "viewing/uClasse.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class TCena;
@@ -68,7 +70,12 @@ public:
     void CarregaVertices(const TTabelaVertices& tabela, int quantidade);
 
 protected:
+    // Each showing starts with the vertex count at zero and the name selected in its
+    // field, ready to be typed over.
     void showEvent(QShowEvent* evento) override;
+    // Enter in a vertex field adds the vertex, as "Adiciona Ponto" does; anywhere
+    // else it goes to the focused button or to OK.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void Button3Click();
@@ -98,6 +105,7 @@ private:
     std::array<QLineEdit*, 3> editsPonto_{};
     std::array<QLineEdit*, 6> editsReta_{};
     std::array<QLineEdit*, 9> editsVertice_{};
+    QPushButton* adicionaPonto_ = nullptr;
     QLabel* npontos_ = nullptr;
     std::array<QTableWidget*, 4> grades_{};
     QComboBox* comboSuperficie_ = nullptr;

@@ -50,9 +50,7 @@ QLineEdit& Campo(QWidget& pai, const char* nome, const char* texto, int x, int y
 }
 
 QPushButton& Botao(QWidget& pai, const char* nome, const QString& legenda, QRect geometria) {
-    QPushButton& botao = CriaBotao(pai, Latin1(nome), legenda, geometria);
-    botao.setAutoDefault(false);  // Enter in a field presses no button
-    return botao;
+    return CriaBotao(pai, Latin1(nome), legenda, geometria);
 }
 
 QWidget& NovaPagina(QTabWidget& paginas, const char* nome, const char* caption) {
@@ -82,6 +80,7 @@ QTableWidget& NovaGrade(QWidget& pai, const char* nome, int linhas, int larguraC
     auto* grade = new QTableWidget(linhas, 3, &pai);
     grade->setObjectName(Latin1(nome));
     grade->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grade->setTabKeyNavigation(false);  // Tab goes on to the next control; the arrows move between cells
     grade->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     QStringList cabecalhos;
     for (int r = 1; r <= linhas; ++r) cabecalhos << QStringLiteral("P%1").arg(r);
@@ -182,8 +181,8 @@ void TFormIncluir::CriaPaginaWireFrame() {
     }
     Estilo::DestacaTituloGrupo(ligacoes, Estilo::Verde);
 
-    QPushButton& adiciona = Botao(pagina, "Button3", QStringLiteral("Adiciona Ponto"), {24, 120, 105, 25});
-    connect(&adiciona, &QPushButton::clicked, this, &TFormIncluir::Button3Click);
+    adicionaPonto_ = &Botao(pagina, "Button3", QStringLiteral("Adiciona Ponto"), {24, 120, 105, 25});
+    connect(adicionaPonto_, &QPushButton::clicked, this, &TFormIncluir::Button3Click);
     RotuloDestacado(pagina, "Label22", QString::fromUtf8("Números de Pontos:"), 168, 128);
     npontos_ = &CriaRotulo(pagina, QStringLiteral("npontos"), QStringLiteral("0"), {288, 128, 40, 13});
 }

@@ -49,7 +49,6 @@ void TFormTransform::CriaControles() {
     pageControl_->setCurrentWidget(abaEscalonamento_);
 
     QPushButton& ok = CriaBotao(*this, QStringLiteral("Button1"), QStringLiteral("OK"), {88, 288, 75, 25});
-    ok.setDefault(true);
     QPushButton& cancelar = CriaBotao(*this, QStringLiteral("Button2"), QStringLiteral("Cancel"), {184, 288, 75, 25});
     ConectaBotoes(ok, cancelar);
 }

@@ -17,6 +17,11 @@ QList<QRadioButton*> Itens(const QGroupBox& grupo) {
     return grupo.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
+// Tab enters the group at its checked item only; the arrows still move between items.
+void DeixaSoOMarcadoNaTabulacao(const QGroupBox& grupo) {
+    for (QRadioButton* item : Itens(grupo)) item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 }  // namespace
 
 QGroupBox& CriaGrupoOpcoes(QWidget& pai, const QString& nome, const QString& titulo, const QStringList& itens,
@@ -25,11 +30,22 @@ QGroupBox& CriaGrupoOpcoes(QWidget& pai, const QString& nome, const QString& tit
     const int linhas = (static_cast<int>(itens.size()) + colunas - 1) / colunas;
     const int larguraColuna = (geometria.width() - 2 * MargemLateral) / colunas;
     const int alturaLinha = (geometria.height() - MargemTitulo - MargemInferior) / std::max(linhas, 1);
+    const int altura = std::min(alturaLinha, AlturaItem);
+    // Where the style starts the box's contents: under the title, at or below the
+    // frame's top line.
+    const int topoDoConteudo = grupo->contentsRect().top();
+    int livre = topoDoConteudo;  // the first row clear of the frame and of the item above
     for (int i = 0; i < itens.size(); ++i) {
         auto* botao = new QRadioButton(itens[i], grupo);  // owned by the group
-        const int altura = std::min(alturaLinha, AlturaItem);
-        botao->setGeometry(MargemLateral + (i / linhas) * larguraColuna,
-                           MargemTitulo + (i % linhas) * alturaLinha + (alturaLinha - altura) / 2, larguraColuna, altura);
+        if (i % linhas == 0) livre = topoDoConteudo;
+        // An item that would cross the frame's top line, or the item above it once
+        // that one has moved, moves down only as far as it must.
+        const int topo = std::max(MargemTitulo + (i % linhas) * alturaLinha + (alturaLinha - altura) / 2, livre);
+        botao->setGeometry(MargemLateral + (i / linhas) * larguraColuna, topo, larguraColuna, altura);
+        livre = topo + altura;
+        QObject::connect(botao, &QRadioButton::toggled, grupo, [grupo](bool marcado) {
+            if (marcado) DeixaSoOMarcadoNaTabulacao(*grupo);
+        });
     }
     return *grupo;
 }

@@ -6,7 +6,8 @@ class QGroupBox;
 class QWidget;
 
 // A radio group: a group box holding one radio button per item, in item order,
-// laid out in columns filled top to bottom. Its buttons exclude one another.
+// laid out in columns filled top to bottom inside the box's frame. Its buttons
+// exclude one another; Tab stops at the checked one, the arrows move between them.
 QGroupBox& CriaGrupoOpcoes(QWidget& pai, const QString& nome, const QString& titulo, const QStringList& itens,
                            QRect geometria, int colunas = 1);
 

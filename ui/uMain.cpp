@@ -22,6 +22,7 @@
 #include "ui/uPassoTransformacao.h"
 #include "ui/uPassoZoom.h"
 #include "ui/uRedesenho.h"
+#include "ui/uTecladoMain.h"
 #include "ui/uViewPort.h"
 
 namespace {
@@ -60,6 +61,7 @@ TFormMain::TFormMain(QWidget* parent)
     historico_.setUndoLimit(LimiteHistorico);
     CriaControles();
     CriaMenus();
+    DefineTecladoDoMain(*this);
     TComandosVista& comandos = *this;  // a private base, reached from here only
     mouseVista_ = std::make_unique<TMouseVista>(*viewPort_, *labelCoordenadas_, cena_, viewport_, comandos);
     MontaCenaInicial(cena_, viewport_);

@@ -45,6 +45,7 @@ struct TCasoIda {
     const char* Nome;
     std::function<void(TCena&)> Prepara;  // on the start-up scene
 };
+void PrintTo(const TCasoIda& caso, std::ostream* saida) { *saida << caso.Nome; }
 
 void Renomeia(TObjeto& objeto, const std::string& nome) { objeto.Nome = nome; }
 
@@ -210,6 +211,7 @@ struct TCasoRuim {
     std::function<QByteArray()> Texto;
     const char* Motivo;  // the part of the message after the file's name
 };
+void PrintTo(const TCasoRuim& caso, std::ostream* saida) { *saida << caso.Nome; }
 
 const QJsonValue Remover(QJsonValue::Undefined);
 
@@ -357,12 +359,16 @@ TEST_F(GravacaoFalha, IntoSomethingThatIsNoFolder) {
     ExpectAnteriorIntacto();
 }
 
-TEST_F(GravacaoFalha, ToAFolderThatMayNotBeWritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const std::string mensagem = Erro([&] { GravaCena(anterior_, cena_); });
-    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_THAT(mensagem, HasSubstr("não há permissão para gravar na pasta"));
+TEST_F(GravacaoFalha, ToAFolderOrOverAFileThatMayNotBeWritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder and over any file";
+    const auto leitura = QFile::ReadOwner | QFile::ExeOwner, escrita = leitura | QFile::WriteOwner;
+    QFile::setPermissions(pasta_.path(), leitura);
+    EXPECT_THAT(Erro([&] { GravaCena(pasta_.filePath(QStringLiteral("nova.qtz")), cena_); }),
+                HasSubstr("não há permissão para gravar na pasta"));
+    QFile::setPermissions(pasta_.path(), escrita);
+    QFile::setPermissions(anterior_, QFile::ReadOwner);
+    EXPECT_THAT(Erro([&] { GravaCena(anterior_, cena_); }), HasSubstr("o arquivo que já existe está protegido"));
+    QFile::setPermissions(anterior_, QFile::ReadOwner | QFile::WriteOwner);
     ExpectAnteriorIntacto();
 }
 

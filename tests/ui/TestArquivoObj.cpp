@@ -211,6 +211,7 @@ struct TCasoRuim {
     QByteArray Texto;
     const char* Motivo;
 };
+void PrintTo(const TCasoRuim& caso, std::ostream* saida) { *saida << caso.Nome; }
 
 QByteArray FaceGrande() {
     QByteArray texto, face = "f";
