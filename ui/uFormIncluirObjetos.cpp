@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "curves/uSuperficie.h"
 #include "platform/uMensagem.h"
@@ -94,13 +95,43 @@ void TFormIncluir::AtualizaListaSuperficies() {
 
 void TFormIncluir::showEvent(QShowEvent* evento) {
     if (!evento->spontaneous()) {  // a showing, not the window coming back from the taskbar
-        numVertices_ = 0;
-        npontos_->setText(QStringLiteral("0"));
+        numVertices_ = std::exchange(verticesCarregados_, 0);
+        npontos_->setText(QString::number(numVertices_));
         // Taken when the dialog becomes active, wherever the focus was when it last closed.
         editNome_->setFocus(Qt::OtherFocusReason);
         editNome_->selectAll();
     }
     QDialog::showEvent(evento);
+}
+
+void TFormIncluir::MostraObjeto(const QString& nome, TClasse classe) {
+    editNome_->setText(nome);
+    const auto pagina = std::find(Classes.begin(), Classes.end(), classe);
+    if (pagina != Classes.end()) paginas_->setCurrentIndex(static_cast<int>(pagina - Classes.begin()));
+}
+
+void TFormIncluir::DefineCoordenadasPonto(const TTextosPonto& textos) {
+    for (std::size_t i = 0; i < textos.size(); ++i) editsPonto_[i]->setText(textos[i]);
+}
+
+void TFormIncluir::DefineCoordenadasReta(const std::array<TTextosPonto, 2>& textos) {
+    for (std::size_t i = 0; i < editsReta_.size(); ++i) editsReta_[i]->setText(textos[i / 3][i % 3]);
+}
+
+int TFormIncluir::LinhasDaGrade(TGrade grade) const { return Grade(grade).rowCount(); }
+
+void TFormIncluir::DefineLinhasGrade(TGrade tipo, const std::vector<TTextosPonto>& linhas) {
+    QTableWidget& grade = Grade(tipo);
+    for (int r = 0; r < grade.rowCount(); ++r)
+        for (int c = 0; c < 3; ++c)
+            grade.item(r, c)->setText(r < static_cast<int>(linhas.size())
+                                          ? linhas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
+                                          : QString());
+}
+
+void TFormIncluir::CarregaVertices(const TTabelaVertices& tabela, int quantidade) {
+    vertices_ = tabela;
+    verticesCarregados_ = std::clamp(quantidade, 0, MaxVertices);
 }
 
 void TFormIncluir::keyPressEvent(QKeyEvent* evento) {

@@ -58,6 +58,17 @@ public:
     // Lists the cena's surfaces by name, in display-file order, the first selected.
     void AtualizaListaSuperficies();
 
+    // Filling the dialog with an object to edit: the name and the kind's tab; the
+    // fields of a point or a line; a grid's rows from the first, the others emptied
+    // (no more than LinhasDaGrade); the vertex table that the next showing starts
+    // with instead of an empty one.
+    void MostraObjeto(const QString& nome, TClasse classe);
+    void DefineCoordenadasPonto(const TTextosPonto& textos);
+    void DefineCoordenadasReta(const std::array<TTextosPonto, 2>& textos);
+    int LinhasDaGrade(TGrade grade) const;
+    void DefineLinhasGrade(TGrade grade, const std::vector<TTextosPonto>& linhas);
+    void CarregaVertices(const TTabelaVertices& tabela, int quantidade);
+
 protected:
     // Each showing starts with the vertex count at zero and the name selected in its
     // field, ready to be typed over.
@@ -85,6 +96,7 @@ private:
     std::string tipoObjeto_;
     TClasse classeObjeto_ = TClasse::Ponto;
     int numVertices_ = 0;
+    int verticesCarregados_ = 0;  // what the next showing's table starts with
     TTabelaVertices vertices_{};
 
     // Controls, owned by the dialog through Qt's parent-child tree (uFormIncluirObjetosLayout.cpp).

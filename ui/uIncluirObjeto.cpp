@@ -19,16 +19,18 @@ namespace {
 
 using TGrade = TFormIncluir::TGrade;
 
-// The three texts converted in order, so that the first bad one is reported.
-template <class TNumero, class TConversao>
-std::array<TNumero, 3> Converte(const TFormIncluir::TTextosPonto& textos, TConversao conversao) {
-    std::array<TNumero, 3> numeros{};
-    for (std::size_t i = 0; i < 3; ++i) numeros[i] = conversao(textos[i]);
+// The three texts of a point converted in order, so that the first bad one is
+// reported; whole numbers unless reais.
+std::array<double, 3> Converte(const TLeituraCoordenadas& leitura, TClasse pagina, int ponto,
+                               const TFormIncluir::TTextosPonto& textos, bool reais = false) {
+    std::array<double, 3> numeros{};
+    for (int eixo = 0; eixo < 3; ++eixo) {
+        const TCampoCoordenada campo{pagina, ponto, eixo};
+        const QString& texto = textos[static_cast<std::size_t>(eixo)];
+        numeros[static_cast<std::size_t>(eixo)] = reais ? leitura.Real(campo, texto) : leitura.Inteiro(campo, texto);
+    }
     return numeros;
 }
-
-std::array<int, 3> Inteiros(const TFormIncluir::TTextosPonto& textos) { return Converte<int>(textos, StrToInt); }
-std::array<double, 3> Reais(const TFormIncluir::TTextosPonto& textos) { return Converte<double>(textos, StrToFloat); }
 
 // Rows whose X cell is empty are left out.
 bool Preenchida(const TFormIncluir::TTextosPonto& linha) { return !linha[0].isEmpty(); }
@@ -36,17 +38,34 @@ bool Preenchida(const TFormIncluir::TTextosPonto& linha) { return !linha[0].isEm
 // The rows of the grid (only the filled ones unless todasAsLinhas), in order, as
 // points with whole coordinates.
 template <class TObjetoDePontos>
-std::unique_ptr<TObjeto> ComPontos(std::string nome, const TFormIncluir& dialogo, TGrade grade, bool todasAsLinhas) {
+std::unique_ptr<TObjeto> ComPontos(std::string nome, const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura,
+                                   TClasse pagina, TGrade grade, bool todasAsLinhas) {
     auto objeto = std::make_unique<TObjetoDePontos>(std::move(nome));
-    for (const auto& linha : dialogo.LinhasGrade(grade))
-        if (todasAsLinhas || Preenchida(linha)) {
-            const auto [x, y, z] = Inteiros(linha);
-            objeto->AdicionarPonto(x, y, z);
+    int linha = 0;
+    for (const auto& textos : dialogo.LinhasGrade(grade)) {
+        if (todasAsLinhas || Preenchida(textos)) {
+            const auto [x, y, z] = Converte(leitura, pagina, linha, textos);
+            objeto->AdicionarPonto(0, 0, 0);
+            TPonto& ponto = objeto->ObterPonto(objeto->NumPontos());
+            ponto.X = x;
+            ponto.Y = y;
+            ponto.Z = z;
         }
+        ++linha;
+    }
     return objeto;
 }
 
-std::unique_ptr<TObjeto> Superficie(std::string nome, const TFormIncluir& dialogo) {
+std::unique_ptr<TObjeto> WireFrame(std::string nome, const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
+    auto objeto = std::make_unique<TObjeto3d>(std::move(nome), dialogo.NumVertices());
+    TTabelaVertices tabela = dialogo.Vertices();
+    for (int k = 1; k <= dialogo.NumVertices(); ++k)
+        tabela[static_cast<std::size_t>(k - 1)] = leitura.Vertice(k, tabela[static_cast<std::size_t>(k - 1)]);
+    objeto->CarregarVertices(tabela);
+    return objeto;
+}
+
+std::unique_ptr<TObjeto> Superficie(std::string nome, const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     auto superficie = std::make_unique<TSuperficie>(std::move(nome));
     // The row number is the control point's number, so a skipped row leaves that
     // point at the origin. The cells take fractions: "Copiar" writes them.
@@ -54,7 +73,7 @@ std::unique_ptr<TObjeto> Superficie(std::string nome, const TFormIncluir& dialog
     for (const auto& linha : dialogo.LinhasGrade(TGrade::Superficie)) {
         ++numero;
         if (Preenchida(linha)) {
-            const auto [x, y, z] = Reais(linha);
+            const auto [x, y, z] = Converte(leitura, TClasse::Superficie, numero - 1, linha, true);
             superficie->DefinirPonto(numero, x, y, z);
         }
     }
@@ -63,28 +82,31 @@ std::unique_ptr<TObjeto> Superficie(std::string nome, const TFormIncluir& dialog
 
 }  // namespace
 
-std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo) {
+double TLeituraCoordenadas::Inteiro(const TCampoCoordenada&, const QString& texto) const { return StrToInt(texto); }
+
+double TLeituraCoordenadas::Real(const TCampoCoordenada&, const QString& texto) const { return StrToFloat(texto); }
+
+TVertice TLeituraCoordenadas::Vertice(int, const TVertice& registro) const { return registro; }
+
+std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     std::string nome = dialogo.NomeObjeto().toStdString();
-    switch (dialogo.ClasseObjeto()) {
+    const TClasse classe = dialogo.ClasseObjeto();
+    switch (classe) {
         case TClasse::Ponto: {
-            const auto [x, y, z] = Inteiros(dialogo.CoordenadasPonto());
+            const auto [x, y, z] = Converte(leitura, classe, 0, dialogo.CoordenadasPonto());
             return std::make_unique<TPonto>(nome, x, y, z);
         }
         case TClasse::Reta: {
             const auto [inicial, final] = dialogo.CoordenadasReta();
-            const auto [x1, y1, z1] = Inteiros(inicial);
-            const auto [x2, y2, z2] = Inteiros(final);
+            const auto [x1, y1, z1] = Converte(leitura, classe, 0, inicial);
+            const auto [x2, y2, z2] = Converte(leitura, classe, 1, final);
             return std::make_unique<TReta>(nome, TPonto(nome, x1, y1, z1), TPonto(nome, x2, y2, z2));
         }
-        case TClasse::Poligono: return ComPontos<TPoligono>(std::move(nome), dialogo, TGrade::Poligono, false);
-        case TClasse::Bezier: return ComPontos<TBezier>(std::move(nome), dialogo, TGrade::Bezier, true);
-        case TClasse::Spline: return ComPontos<TSpline>(std::move(nome), dialogo, TGrade::Spline, false);
-        case TClasse::WireFrame: {
-            auto objeto = std::make_unique<TObjeto3d>(std::move(nome), dialogo.NumVertices());
-            objeto->CarregarVertices(dialogo.Vertices());
-            return objeto;
-        }
-        case TClasse::Superficie: return Superficie(std::move(nome), dialogo);
+        case TClasse::Poligono: return ComPontos<TPoligono>(std::move(nome), dialogo, leitura, classe, TGrade::Poligono, false);
+        case TClasse::Bezier: return ComPontos<TBezier>(std::move(nome), dialogo, leitura, classe, TGrade::Bezier, true);
+        case TClasse::Spline: return ComPontos<TSpline>(std::move(nome), dialogo, leitura, classe, TGrade::Spline, false);
+        case TClasse::WireFrame: return WireFrame(std::move(nome), dialogo, leitura);
+        case TClasse::Superficie: return Superficie(std::move(nome), dialogo, leitura);
         case TClasse::Outra: break;  // no tab makes another kind
     }
     throw std::logic_error("MontaObjeto: classe sem aba");

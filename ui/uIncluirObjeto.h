@@ -1,15 +1,39 @@
 #pragma once
+#include <QString>
 #include <memory>
 
 #include "model/uObjeto.h"
+#include "model/uObjeto3d.h"
+#include "viewing/uClasse.h"
 
 class TCena;
 class TFormIncluir;
 
+// Where a coordinate's text stands in the entry dialog: the tab's kind, the point
+// (from 0: a grid's row, or a line's start and end) and the axis (0 X, 1 Y, 2 Z).
+struct TCampoCoordenada {
+    TClasse Pagina;
+    int Ponto, Eixo;
+    friend bool operator==(const TCampoCoordenada&, const TCampoCoordenada&) = default;
+};
+
+// How the dialog's texts become the new object's coordinates: by default as the add
+// command reads them, a text that does not convert throwing TErroConversao.
+class TLeituraCoordenadas {
+public:
+    virtual ~TLeituraCoordenadas() = default;
+    // The text of a field read as a whole number (points, lines, polygons, curves).
+    virtual double Inteiro(const TCampoCoordenada& campo, const QString& texto) const;
+    // The text of a field read as any number (the surface grid).
+    virtual double Real(const TCampoCoordenada& campo, const QString& texto) const;
+    // Record k (from 1) of the wireframe's vertex table.
+    virtual TVertice Vertice(int k, const TVertice& registro) const;
+};
+
 // The object that the dialog's last confirmed showing describes, of the kind of its
 // TipoObjeto, built entirely before anyone sees it: a text that does not convert
 // throws TErroConversao and nothing is left half made.
-std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo);
+std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura = {});
 
 // The add command up to the refresh of the list and the picture: lists the cena's
 // surfaces in the dialog, shows it and, when confirmed, adds the object it

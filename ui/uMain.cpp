@@ -9,13 +9,16 @@
 #include "ui/uCaixaMensagem.h"
 #include "ui/uCenaInicial.h"
 #include "ui/uConversao.h"
+#include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
 #include "ui/uListaDisplayFile.h"
+#include "ui/uMouseVista.h"
 #include "ui/uPassoDisplayFile.h"
 #include "ui/uPassoNavegacao.h"
+#include "ui/uPassoSubstituicao.h"
 #include "ui/uPassoTransformacao.h"
 #include "ui/uPassoZoom.h"
 #include "ui/uRedesenho.h"
@@ -59,6 +62,8 @@ TFormMain::TFormMain(QWidget* parent)
     CriaControles();
     CriaMenus();
     DefineTecladoDoMain(*this);
+    TComandosVista& comandos = *this;  // a private base, reached from here only
+    mouseVista_ = std::make_unique<TMouseVista>(*viewPort_, *labelCoordenadas_, cena_, viewport_, comandos);
     MontaCenaInicial(cena_, viewport_);
     AtualizaLista();
     Redesenha();
@@ -97,6 +102,21 @@ void TFormMain::ExcluiObjeto() {
 
 void TFormMain::Redesenha() {
     RedesenhaViewPort(cena_, viewport_, *viewPort_);
+    if (mouseVista_) mouseVista_->AtualizaRotulo();
+}
+
+void TFormMain::SelecionaSlot(int slot) {
+    if (slot == 0) {
+        listDisplayFile_->clearSelection();
+        return;
+    }
+    listDisplayFile_->setCurrentRow(slot - 1, QItemSelectionModel::ClearAndSelect);
+    listDisplayFile_->scrollToItem(listDisplayFile_->item(slot - 1));
+}
+
+void TFormMain::TransformaSlot(int slot) {
+    SelecionaSlot(slot);
+    ButtonTransladaClick();
 }
 
 bool TFormMain::eventFilter(QObject* observado, QEvent* evento) {
@@ -140,6 +160,19 @@ void TFormMain::ButtonTransladaClick() {
     Redesenha();
 }
 
+void TFormMain::EditaObjeto() {
+    const int slot = SlotSelecionado();
+    if (slot == 0) {
+        MostraMensagem("Nenhum objeto foi selecionado!");
+        return;
+    }
+    std::unique_ptr<TObjeto> editado = ::EditaObjeto(cena_, slot, *formIncluir_);
+    if (!editado) return;
+    Registra(TPassoSubstituicao::Executa(QStringLiteral("Editar objeto"), cena_, *this, slot, std::move(editado)));
+    SelecionaSlot(slot);
+    Redesenha();
+}
+
 void TFormMain::Navega(TMovimento movimento) {
     Registra(TPassoNavegacao::Executa(NomeDoMovimento(movimento), cena_, *this,
                                       [movimento](TCena& cena) { Mover(cena, movimento); }));
@@ -164,9 +197,13 @@ void TFormMain::RotacionaWindow(int eixo) {
 void TFormMain::AplicaZoom(TZoom zoom) {
     // A refused step has already been undone, with its message; either way the
     // picture shows the window as it now is.
+    PassoDeZoom(zoom);
+    Redesenha();
+}
+
+void TFormMain::PassoDeZoom(TZoom zoom) {
     const QString nome = zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -");
     Registra(TPassoZoom::Executa(nome, cena_, *this, zoom));
-    Redesenha();
 }
 
 void TFormMain::RadioGroup1Click() {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "ui/uVistaCena.h"
+#include "ui/uComandosVista.h"
 #include "viewing/uCena.h"
 #include "viewing/uNavegacao.h"
 #include "viewing/uViewport.h"
@@ -13,19 +13,22 @@
 class QAction;
 class QCloseEvent;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class TFormIncluir;
 class TFormTransform;
+class TMouseVista;
 class TPasso;
 class ViewPort;
 
 // The main window: the menu bar above, the menu of commands on the left, the
 // viewport on the right, and the scene they work on. Every command that changes the
 // display file, an object or the window ends with Redesenha and is one step of the
-// history, which Desfaz and Refaz walk.
-class TFormMain : public QMainWindow, private TVistaCena {
+// history, which Desfaz and Refaz walk. The mouse and the keys on the view run
+// the same commands as the buttons (uMouseVista.h).
+class TFormMain : public QMainWindow, private TComandosVista {
     Q_OBJECT
 public:
     explicit TFormMain(QWidget* parent = nullptr);
@@ -39,6 +42,9 @@ public:
     void ExcluiObjeto();
     // Rebuilds the visible list and redraws the whole picture.
     void Redesenha() override;
+    // "Editar objeto…": the entry dialog opens on the selected object, and OK puts
+    // what it then describes in the object's slot.
+    void EditaObjeto();
 
     // The files. Each of these shows its failure through MostraMensagem and returns
     // false, with the scene as it was; none asks about unsaved changes. Opening
@@ -108,9 +114,12 @@ private:
     void CriaGrupoViewPort(QWidget& painel);
 
     void ListDisplayFileKeyUp(int tecla);
-    void Navega(TMovimento movimento);
+    void Navega(TMovimento movimento) override;
     void RotacionaWindow(int eixo);
-    void AplicaZoom(TZoom zoom);
+    void AplicaZoom(TZoom zoom) override;
+    void PassoDeZoom(TZoom zoom) override;
+    void SelecionaSlot(int slot) override;
+    void TransformaSlot(int slot) override;
     // The display-file slot of the selected list line; 0 when none is selected.
     int SlotSelecionado() const;
 
@@ -119,7 +128,7 @@ private:
     void EntradasRetiradas(int slot, int quantidade) override;
     void ProjecaoRestaurada() override;
     // Keeps a command that has been carried out as the newest step; none, nothing.
-    void Registra(std::unique_ptr<TPasso> passo);
+    void Registra(std::unique_ptr<TPasso> passo) override;
 
     // The question about unsaved changes (Salvar, Descartar, Cancelar): true when what
     // was asked may go on, the changes saved or dropped.
@@ -147,8 +156,10 @@ private:
     QListWidget* listDisplayFile_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QGroupBox* radioGroup1_ = nullptr;
+    QLabel* labelCoordenadas_ = nullptr;
     // The two dialogs are children of this form, released before the scene that
     // the entry dialog reads.
     std::unique_ptr<TFormIncluir> formIncluir_;
     std::unique_ptr<TFormTransform> formTransform_;
+    std::unique_ptr<TMouseVista> mouseVista_;
 };

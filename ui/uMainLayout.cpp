@@ -1,5 +1,6 @@
 // The main window's controls, placed as its layout gives them, and its menus.
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -78,6 +79,9 @@ void TFormMain::CriaMenus() {
     refazer->setShortcuts(QKeySequence::Redo);
     editar->addActions({desfazer, refazer});
     connect(&historico_, &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
+    editar->addSeparator();
+    connect(acao(*editar, "ActionEditarObjeto", QStringLiteral("Editar &objeto…"), QKeySequence::UnknownKey),
+            &QAction::triggered, this, &TFormMain::EditaObjeto);
 
     setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
@@ -116,6 +120,7 @@ void TFormMain::CriaGrupoDisplayFile(QGroupBox& menu) {
     listDisplayFile_->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(AlturaItemLista));
     Estilo::AplicaFonteDestacada(*listDisplayFile_, Estilo::AzulMarinho);
     listDisplayFile_->installEventFilter(this);
+    connect(listDisplayFile_, &QListWidget::itemDoubleClicked, this, &TFormMain::EditaObjeto);
     Estilo::DestacaTituloGrupo(grupo, Estilo::Verde);
 }
 
@@ -159,6 +164,9 @@ void TFormMain::CriaGrupoViewPort(QWidget& painel) {
                                  {LarguraMenu, 0, Largura - LarguraMenu, Altura});
     viewPort_ = new ViewPort(&grupo);  // owned by the group
     viewPort_->move(24, 15);
+    // Below the picture, in the room the group has under it.
+    labelCoordenadas_ = &CriaRotulo(grupo, QStringLiteral("LabelCoordenadas"), QString(),
+                                    {24, 15 + ViewPort::Altura + 2, ViewPort::Largura, 16});
 }
 
 void TFormMain::DefineArquivo(const QString& arquivo) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int RaioMarcador = 2;
-
 int Escala(int valor, double escala) { return static_cast<int>(std::lround(valor * escala)); }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 class ViewPort;
 
+// How far a point's marker reaches from its centre each way, in pixels.
+inline constexpr int RaioMarcador = 2;
+
 // The redraw of the picture: the whole image cleared to white and the viewport's
 // frame drawn again (a line clipped at the right or bottom ends on the frame and a
 // point's marker may overhang it, and neither may outlive its object), then the

@@ -89,6 +89,7 @@ void TCena::Inspeciona(const TObjeto* alvo) {
 
 void TCena::EsqueceVisiveis() {
     visiveis_.clear();  // no entry may outlive the object it refers to
+    slotsVisiveis_.clear();
     numVisiveis_ = 0;
 }
 
@@ -111,8 +112,17 @@ TClasse TCena::ClasseVisivel(int i) const {
     return std::holds_alternative<TPonto>(entrada) ? TClasse::Ponto : TClasse::Reta;
 }
 
-TCena::TVisivel& TCena::ProximoVisivel() {
-    if (static_cast<std::size_t>(numVisiveis_) == visiveis_.size()) visiveis_.emplace_back(TReferencia{nullptr, TClasse::Outra});
+int TCena::SlotVisivel(int i) const {
+    VerificaSlot(i, NumVisiveis(), "Visiveis");
+    return slotsVisiveis_[static_cast<std::size_t>(i - 1)];
+}
+
+TCena::TVisivel& TCena::ProximoVisivel(int slot) {
+    if (static_cast<std::size_t>(numVisiveis_) == visiveis_.size()) {
+        visiveis_.emplace_back(TReferencia{nullptr, TClasse::Outra});
+        slotsVisiveis_.push_back(0);
+    }
+    slotsVisiveis_[static_cast<std::size_t>(numVisiveis_)] = slot;
     return visiveis_[static_cast<std::size_t>(numVisiveis_++)];
 }
 
@@ -120,36 +130,38 @@ void TCena::MontaVisiveis() {
     numVisiveis_ = 0;
     inspecao_.Passagens.clear();
     const TPipeline todos = Pipeline();
+    int slot = 0;
     for (const TEntrada& entrada : displayFile_) {
+        ++slot;
         const TObjeto& objeto = *entrada.Objeto;
         const TPipeline pipeline = PipelinePara(todos, objeto);
         switch (entrada.Classe) {
-            case TClasse::Ponto: AdicionaPonto(pipeline, static_cast<const TPonto&>(objeto)); break;
+            case TClasse::Ponto: AdicionaPonto(pipeline, slot, static_cast<const TPonto&>(objeto)); break;
             case TClasse::Reta: {
                 const auto& reta = static_cast<const TReta&>(objeto);
-                AdicionaReta(pipeline, reta.Nome, Coordenadas(reta.PontoInicial), Coordenadas(reta.PontoFinal));
+                AdicionaReta(pipeline, slot, reta.Nome, Coordenadas(reta.PontoInicial), Coordenadas(reta.PontoFinal));
                 break;
             }
-            case TClasse::Poligono: AdicionaArestas(pipeline, static_cast<const TPoligono&>(objeto)); break;
+            case TClasse::Poligono: AdicionaArestas(pipeline, slot, static_cast<const TPoligono&>(objeto)); break;
             // Curves, surfaces and wireframes are trimmed, projected and clipped
             // segment by segment when they are drawn; the visible list only refers to them.
             case TClasse::Bezier:
             case TClasse::Spline:
             case TClasse::WireFrame:
-            case TClasse::Superficie: ProximoVisivel() = TReferencia{&objeto, entrada.Classe}; break;
+            case TClasse::Superficie: ProximoVisivel(slot) = TReferencia{&objeto, entrada.Classe}; break;
             case TClasse::Outra: break;
         }
     }
 }
 
-void TCena::AdicionaPonto(const TPipeline& pipeline, const TPonto& ponto) {
+void TCena::AdicionaPonto(const TPipeline& pipeline, int slotObjeto, const TPonto& ponto) {
     TXYZ visto = Coordenadas(ponto);
     if (!pipeline.Ponto(visto)) return;
     if (!Perspectiva) {
-        ProximoVisivel() = TReferencia{&ponto, TClasse::Ponto};
+        ProximoVisivel(slotObjeto) = TReferencia{&ponto, TClasse::Ponto};
         return;
     }
-    TVisivel& slot = ProximoVisivel();
+    TVisivel& slot = ProximoVisivel(slotObjeto);
     if (auto* projetado = std::get_if<TPonto>(&slot)) {
         projetado->X = visto.X;
         projetado->Y = visto.Y;
@@ -159,9 +171,9 @@ void TCena::AdicionaPonto(const TPipeline& pipeline, const TPonto& ponto) {
     }
 }
 
-void TCena::AdicionaReta(const TPipeline& pipeline, const std::string& nome, TXYZ a, TXYZ b) {
+void TCena::AdicionaReta(const TPipeline& pipeline, int slotObjeto, const std::string& nome, TXYZ a, TXYZ b) {
     if (!pipeline.Segmento(a, b)) return;
-    TVisivel& slot = ProximoVisivel();
+    TVisivel& slot = ProximoVisivel(slotObjeto);
     if (auto* reta = std::get_if<TReta>(&slot)) {
         reta->Nome = nome;  // reuses the slot's storage
         reta->PontoInicial.X = a.X;
@@ -175,7 +187,7 @@ void TCena::AdicionaReta(const TPipeline& pipeline, const std::string& nome, TXY
     }
 }
 
-void TCena::AdicionaArestas(const TPipeline& pipeline, const TPoligono& poligono) {
+void TCena::AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono) {
     static const std::string SemNome;
     const int n = poligono.NumPontos();
     // Every edge lies within the hull of the vertices: when nothing there is seen,
@@ -184,7 +196,7 @@ void TCena::AdicionaArestas(const TPipeline& pipeline, const TPoligono& poligono
     for (int j = 1; j <= n; ++j) caixa.Inclui(Coordenadas(poligono.ObterPonto(j)));
     if (caixa.Invisivel()) return;
     for (int j = 1; j <= n; ++j)
-        AdicionaReta(pipeline, SemNome, Coordenadas(poligono.ObterPonto(j)), Coordenadas(poligono.ObterPonto(j % n + 1)));
+        AdicionaReta(pipeline, slot, SemNome, Coordenadas(poligono.ObterPonto(j)), Coordenadas(poligono.ObterPonto(j % n + 1)));
 }
 
 std::optional<TReta> TCena::RecortaZ(const TReta& linha) const {

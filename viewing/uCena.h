@@ -59,6 +59,9 @@ public:
     const TObjeto& Visiveis(int i) const;
     // The entry's class, known without asking the object.
     TClasse ClasseVisivel(int i) const;
+    // The display-file slot whose object the entry shows (a polygon's edges all
+    // show the polygon's).
+    int SlotVisivel(int i) const;
 
     // The part of the line in front (see TPipeline), the end in front first; none
     // when nothing of it is in front.
@@ -93,18 +96,19 @@ private:
         TClasse Classe;
     };
 
-    void AdicionaPonto(const TPipeline& pipeline, const TPonto& ponto);
-    void AdicionaReta(const TPipeline& pipeline, const std::string& nome, TXYZ a, TXYZ b);
-    void AdicionaArestas(const TPipeline& pipeline, const TPoligono& poligono);
-    // The next entry of the visible list. Slots are overwritten in place, so that a
-    // rebuild of a scene that has not changed reuses every name's storage and
-    // allocates nothing.
-    TVisivel& ProximoVisivel();
+    void AdicionaPonto(const TPipeline& pipeline, int slot, const TPonto& ponto);
+    void AdicionaReta(const TPipeline& pipeline, int slot, const std::string& nome, TXYZ a, TXYZ b);
+    void AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono);
+    // The next entry of the visible list, showing the display-file slot. Slots are
+    // overwritten in place, so that a rebuild of a scene that has not changed reuses
+    // every name's storage and allocates nothing.
+    TVisivel& ProximoVisivel(int slot);
     void EsqueceVisiveis();
 
     TWindow window_;
     std::vector<TEntrada> displayFile_;
     std::vector<TVisivel> visiveis_;  // slots 1..numVisiveis_ are the list; the rest are storage
+    std::vector<int> slotsVisiveis_;  // beside visiveis_, entry for entry
     int numVisiveis_ = 0;
     const TObjeto* inspecionado_ = nullptr;
     mutable TInspecao inspecao_;  // filled by the drawing, which only reads the scene

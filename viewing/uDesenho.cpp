@@ -155,33 +155,44 @@ void DesenhaWireFrame(const TCena& cena, const TObjeto3d& objeto, TDesenhista& d
     WireFrame(TDesenho{cena.Pipeline(), desenhista}, objeto);
 }
 
+namespace {
+
+// The inspected object's passages are recorded only when inspeciona.
+void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, int i, bool inspeciona) {
+    TDesenhista& desenhista = desenho.Desenhista;
+    const TObjeto& o = cena.Visiveis(i);
+    desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
+    const TDesenho& desenhoDoObjeto =
+        inspeciona && &o == cena.Inspecionado() ? TDesenho{cena.PipelinePara(desenho.Pipeline, o), desenhista} : desenho;
+    switch (cena.ClasseVisivel(i)) {
+        case TClasse::Ponto: {
+            const auto& ponto = static_cast<const TPonto&>(o);
+            desenhista.CorCaneta(Cores::Vermelho);
+            desenhista.DesenhaPonto(ponto.X, ponto.Y);
+            break;
+        }
+        case TClasse::Reta: {
+            const auto& reta = static_cast<const TReta&>(o);
+            desenhista.DesenhaReta(reta.PontoInicial.X, reta.PontoInicial.Y, reta.PontoFinal.X, reta.PontoFinal.Y);
+            break;
+        }
+        case TClasse::Bezier: Bezier(desenhoDoObjeto, static_cast<const TBezier&>(o)); break;
+        case TClasse::Spline: Spline(desenhoDoObjeto, static_cast<const TSpline&>(o)); break;
+        case TClasse::WireFrame: WireFrame(desenhoDoObjeto, static_cast<const TObjeto3d&>(o)); break;
+        case TClasse::Superficie: Superficie(desenhoDoObjeto, static_cast<const TSuperficie&>(o)); break;
+        // The visible list holds no polygon (its edges are lines) and nothing else.
+        case TClasse::Poligono:
+        case TClasse::Outra: break;
+    }
+}
+
+}  // namespace
+
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     const TDesenho desenho{cena.Pipeline(), desenhista};
-    for (int i = 1; i <= cena.NumVisiveis(); ++i) {
-        const TObjeto& o = cena.Visiveis(i);
-        desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
-        const TDesenho& desenhoDoObjeto =
-            &o == cena.Inspecionado() ? TDesenho{cena.PipelinePara(desenho.Pipeline, o), desenhista} : desenho;
-        switch (cena.ClasseVisivel(i)) {
-            case TClasse::Ponto: {
-                const auto& ponto = static_cast<const TPonto&>(o);
-                desenhista.CorCaneta(Cores::Vermelho);
-                desenhista.DesenhaPonto(ponto.X, ponto.Y);
-                break;
-            }
-            case TClasse::Reta: {
-                const auto& reta = static_cast<const TReta&>(o);
-                desenhista.DesenhaReta(reta.PontoInicial.X, reta.PontoInicial.Y, reta.PontoFinal.X,
-                                       reta.PontoFinal.Y);
-                break;
-            }
-            case TClasse::Bezier: Bezier(desenhoDoObjeto, static_cast<const TBezier&>(o)); break;
-            case TClasse::Spline: Spline(desenhoDoObjeto, static_cast<const TSpline&>(o)); break;
-            case TClasse::WireFrame: WireFrame(desenhoDoObjeto, static_cast<const TObjeto3d&>(o)); break;
-            case TClasse::Superficie: Superficie(desenhoDoObjeto, static_cast<const TSuperficie&>(o)); break;
-            // The visible list holds no polygon (its edges are lines) and nothing else.
-            case TClasse::Poligono:
-            case TClasse::Outra: break;
-        }
-    }
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) DesenhaEntrada(cena, desenho, i, true);
+}
+
+void DesenhaVisivel(const TCena& cena, int i, TDesenhista& desenhista) {
+    DesenhaEntrada(cena, TDesenho{cena.Pipeline(), desenhista}, i, false);
 }

@@ -40,6 +40,9 @@ public:
 // Draws the visible list in order, each entry over the earlier ones: green for
 // names beginning with "Eixo", black otherwise, red for points.
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista);
+// Entry i of the visible list alone, as DesenhaVisiveis draws it, with nothing
+// recorded for the inspected object.
+void DesenhaVisivel(const TCena& cena, int i, TDesenhista& desenhista);
 
 void DesenhaBezier(const TCena& cena, const TBezier& curva, TDesenhista& desenhista);
 void DesenhaSpline(const TCena& cena, const TSpline& curva, TDesenhista& desenhista);

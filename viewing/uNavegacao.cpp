@@ -15,10 +15,12 @@ void Transladar(TCena& cena, double dx, double dy, double dz) {
     ParaCadaObjeto(cena, [=](TObjeto& objeto) { objeto.Transladar(dx, dy, dz); });
 }
 
+double DeslocamentoDosLimites(TZoom zoom) { return zoom == TZoom::Mais ? PassoZoom : -PassoZoom; }
+
 // Moves every bound by PassoZoom towards the centre ("Zoom +") or away from it;
 // returns whether the window is now too small.
 bool PassoDeZoom(TWindow& window, TZoom zoom) {
-    const double passo = zoom == TZoom::Mais ? PassoZoom : -PassoZoom;
+    const double passo = DeslocamentoDosLimites(zoom);
     window.SetXwMax(window.GetXwMax() - passo);
     window.SetYwMax(window.GetYwMax() - passo);
     window.SetXwMin(window.GetXwMin() + passo);
@@ -42,6 +44,8 @@ void Mover(TCena& cena, TMovimento movimento) {
     }
 }
 
+void Arrastar(TCena& cena, double dx, double dy) { Transladar(cena, dx, dy, 0); }
+
 void RotacionarWindow(TCena& cena, int eixo, int angulo) {
     // −INT_MIN does not fit in an int; 2^31 degrees is the same turn as 128.
     const int oposto = angulo == INT_MIN ? static_cast<int>(-static_cast<long long>(angulo) % 360) : -angulo;
@@ -53,6 +57,13 @@ bool Zoom(TCena& cena, TZoom zoom) {
     MostraMensagem("Limite já alcançado");
     PassoDeZoom(cena.Window(), Oposto(zoom));  // restores the bounds; never falls back again
     return false;
+}
+
+bool ZoomNoLimite(const TWindow& window, TZoom zoom) {
+    // The same sums as the step's, so the same verdict as its setters would give.
+    const double passo = DeslocamentoDosLimites(zoom);
+    return (window.GetXwMax() - passo) - (window.GetXwMin() + passo) < TWindow::MenorExtensao ||
+           (window.GetYwMax() - passo) - (window.GetYwMin() + passo) < TWindow::MenorExtensao;
 }
 
 bool DefinirProjecao(TCena& cena, bool perspectiva) {

@@ -14,6 +14,10 @@ inline constexpr double PassoZoom = 20.0;
 // Moves the view: every object is translated by 10 the other way.
 void Mover(TCena& cena, TMovimento movimento);
 
+// Pans the view with the cursor: every object is translated by (dx, dy, 0), the
+// world distance the cursor moved on the projection plane.
+void Arrastar(TCena& cena, double dx, double dy);
+
 // Turns the window by angulo degrees about the axis (0 X, 1 Y, 2 Z): every object
 // turns by −angulo about the origin (by (−angulo) mod 360 when −angulo does not fit).
 void RotacionarWindow(TCena& cena, int eixo, int angulo);
@@ -22,6 +26,10 @@ void RotacionarWindow(TCena& cena, int eixo, int angulo);
 // shows "Limite já alcançado" and takes the opposite step, which never falls back
 // again. Returns false when the step was refused.
 bool Zoom(TCena& cena, TZoom zoom);
+
+// Whether that step would leave the window too small (and so be refused), told
+// without taking it.
+bool ZoomNoLimite(const TWindow& window, TZoom zoom);
 
 // Switches between parallel and perspective projection; entering perspective moves
 // every object 50 along +Z, leaving it moves them back. Returns false when the

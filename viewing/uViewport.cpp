@@ -9,3 +9,10 @@ TMapeamento::TMapeamento(const TViewport& viewport, const TWindow& window)
 TPontoViewport TransformaViewport(const TViewport& viewport, const TWindow& window, double x, double y) {
     return TMapeamento(viewport, window).Mapeia(x, y);
 }
+
+TPontoMundo PontoDoMundo(const TViewport& viewport, const TWindow& window, double xv, double yv) {
+    const double larguraMundo = window.GetXwMax() - window.GetXwMin();
+    const double alturaMundo = window.GetYwMax() - window.GetYwMin();
+    return {window.GetXwMin() + (xv - viewport.XvMin) * larguraMundo / (viewport.XvMax - viewport.XvMin),
+            window.GetYwMin() + (viewport.YvMax - yv) * alturaMundo / (viewport.YvMax - viewport.YvMin)};
+}

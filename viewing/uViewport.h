@@ -26,6 +26,11 @@ private:
     double xwMin_, ywMin_, escalaX_, escalaY_, xvMin_, yvMax_;
 };
 
+// A point of the world's X and Y (on the projection plane in perspective mode).
+struct TPontoMundo {
+    double X, Y;
+};
+
 TPontoViewport TransformaViewport(const TViewport& viewport, const TWindow& window, double x, double y);
 
 // The nearest pixel to a viewport coordinate, halves to even; none when the value
@@ -39,3 +44,7 @@ inline std::optional<int> Pixel(double valor) {
     const double arredondado = valor >= 0 ? (valor + DoisA52) - DoisA52 : -((-valor + DoisA52) - DoisA52);
     return static_cast<int>(arredondado);
 }
+
+// What a viewport coordinate shows of the window as it is now: TransformaViewport
+// undone.
+TPontoMundo PontoDoMundo(const TViewport& viewport, const TWindow& window, double xv, double yv);

@@ -238,7 +238,7 @@ TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
     EXPECT_EQ(nomes(*menus[0]->menu()),
               (QStringList{"ActionNovo", "ActionAbrir", "ActionSalvar", "ActionSalvarComo", "-", "ActionImportarObj",
                            "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
-    EXPECT_EQ(nomes(*menus[1]->menu()), (QStringList{"ActionDesfazer", "ActionRefazer"}));
+    EXPECT_EQ(nomes(*menus[1]->menu()), (QStringList{"ActionDesfazer", "ActionRefazer", "-", "ActionEditarObjeto"}));
     const std::pair<const char*, QKeySequence::StandardKey> teclas[] = {
         {"ActionNovo", QKeySequence::New},      {"ActionAbrir", QKeySequence::Open},
         {"ActionSalvar", QKeySequence::Save},   {"ActionSalvarComo", QKeySequence::SaveAs},

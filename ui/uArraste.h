@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "viewing/uViewport.h"
+
+class TCena;
+class TComandosVista;
+
+// A drag on the view: the scene as it was at the press, and the world point under
+// the cursor then. Every position of the cursor pans that scene by the whole
+// distance from the press, so the point under the cursor stays under it (in
+// perspective mode, the point on the projection plane) and the last position gives
+// the same bits as the step that the end keeps.
+class TArraste {
+public:
+    TArraste(TCena& cena, const TViewport& viewport, double xv, double yv);
+
+    // Pans to the cursor at (xv, yv); false when that is where the scene already is.
+    bool Desloca(double xv, double yv);
+    // Ends the drag as one step of the history, the pan from the press to the last
+    // position; a drag that ends where it started leaves no step.
+    void Conclui(TComandosVista& comandos);
+
+private:
+    TPontoMundo Deslocamento(double xv, double yv) const;
+
+    TCena& cena_;
+    TViewport viewport_;
+    TPontoMundo inicio_;
+    std::vector<double> antes_;
+    TPontoMundo aplicado_{0, 0};
+};

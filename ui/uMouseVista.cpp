@@ -1,0 +1,158 @@
+#include "ui/uMouseVista.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "ui/uArraste.h"
+#include "ui/uComandosVista.h"
+#include "ui/uFormatacao.h"
+#include "ui/uRedesenho.h"
+#include "ui/uViewPort.h"
+#include "viewing/uCena.h"
+#include "viewing/uNavegacao.h"
+#include "viewing/uProximidade.h"
+
+namespace {
+
+QString Coordenada(double valor) {
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(valor, 'f', 2);
+}
+
+bool AlemDaFolga(QPointF de, QPointF para) {
+    return std::hypot(para.x() - de.x(), para.y() - de.y()) > TMouseVista::FolgaDoClique;
+}
+
+}  // namespace
+
+TMouseVista::TMouseVista(ViewPort& viewPort, QLabel& rotulo, TCena& cena, const TViewport& viewport,
+                         TComandosVista& comandos)
+    : QObject(&viewPort), viewPort_(viewPort), rotulo_(rotulo), cena_(cena), viewport_(viewport), comandos_(comandos) {
+    viewPort_.setMouseTracking(true);  // the readout follows the cursor with no button down
+    viewPort_.setFocusPolicy(Qt::ClickFocus);
+    viewPort_.installEventFilter(this);
+    AtualizaRotulo();
+}
+
+TMouseVista::~TMouseVista() = default;
+
+void TMouseVista::AtualizaRotulo() {
+    const TWindow& window = cena_.Window();
+    const QString largura = QStringLiteral("Largura: %1").arg(FormataGeral(window.GetXwMax() - window.GetXwMin()));
+    if (!cursor_) {
+        rotulo_.setText(largura);
+        return;
+    }
+    const TPontoMundo ponto = PontoDoMundo(viewport_, window, cursor_->x(), cursor_->y());
+    rotulo_.setText(QStringLiteral("X: %1   Y: %2   %3").arg(Coordenada(ponto.X), Coordenada(ponto.Y), largura));
+}
+
+bool TMouseVista::eventFilter(QObject* observado, QEvent* evento) {
+    if (observado != &viewPort_) return false;
+    switch (evento->type()) {
+        case QEvent::MouseButtonPress: Pressiona(*static_cast<QMouseEvent*>(evento)); return true;
+        case QEvent::MouseMove: Move(*static_cast<QMouseEvent*>(evento)); return true;
+        case QEvent::MouseButtonRelease: Solta(*static_cast<QMouseEvent*>(evento)); return true;
+        case QEvent::MouseButtonDblClick: ClicaDuasVezes(*static_cast<QMouseEvent*>(evento)); return true;
+        case QEvent::Wheel: Roda(*static_cast<QWheelEvent*>(evento)); return true;
+        case QEvent::KeyPress: return Tecla(*static_cast<QKeyEvent*>(evento));
+        // While a drag is under way no shortcut may change the scene under it: the
+        // view takes every key, and ignores them.
+        case QEvent::ShortcutOverride:
+            if (!pressao_) return false;
+            evento->accept();
+            return true;
+        case QEvent::FocusOut: ConcluiArraste(); return false;
+        case QEvent::Leave:
+            cursor_.reset();
+            AtualizaRotulo();
+            return false;
+        default: return false;
+    }
+}
+
+void TMouseVista::Pressiona(const QMouseEvent& evento) {
+    ConcluiArraste();  // a release that never came
+    if (evento.button() != Qt::LeftButton) return;
+    viewPort_.setFocus(Qt::MouseFocusReason);
+    pressao_ = evento.position();
+}
+
+void TMouseVista::Move(const QMouseEvent& evento) {
+    cursor_ = evento.position();
+    if (pressao_ && !(evento.buttons() & Qt::LeftButton)) ConcluiArraste();
+    if (pressao_ && !arraste_ && AlemDaFolga(*pressao_, *cursor_))
+        arraste_ = std::make_unique<TArraste>(cena_, viewport_, pressao_->x(), pressao_->y());
+    if (arraste_ && arraste_->Desloca(cursor_->x(), cursor_->y()))
+        comandos_.Redesenha();  // which updates the label
+    else
+        AtualizaRotulo();
+}
+
+void TMouseVista::Solta(const QMouseEvent& evento) {
+    if (evento.button() != Qt::LeftButton || !pressao_) return;
+    if (arraste_) {
+        const bool deslocou = arraste_->Desloca(evento.position().x(), evento.position().y());
+        ConcluiArraste();
+        if (deslocou) comandos_.Redesenha();
+        return;
+    }
+    pressao_.reset();
+    comandos_.SelecionaSlot(SlotSob(evento.position()).value_or(0));
+}
+
+void TMouseVista::ClicaDuasVezes(const QMouseEvent& evento) {
+    // The press before it has already made its click; its release must not pick
+    // again after the dialog has changed the picture.
+    pressao_.reset();
+    if (evento.button() != Qt::LeftButton) return;
+    if (const std::optional<int> slot = SlotSob(evento.position())) comandos_.TransformaSlot(*slot);
+}
+
+void TMouseVista::Roda(const QWheelEvent& evento) {
+    if (pressao_) return;
+    rodaAcumulada_ += evento.angleDelta().y();
+    bool mudou = false;
+    while (std::abs(rodaAcumulada_) >= UnidadesPorEntalhe) {
+        const TZoom zoom = rodaAcumulada_ > 0 ? TZoom::Mais : TZoom::Menos;
+        if (ZoomNoLimite(cena_.Window(), zoom)) {
+            rodaAcumulada_ = 0;  // the wheel stops there
+            break;
+        }
+        comandos_.PassoDeZoom(zoom);
+        rodaAcumulada_ -= rodaAcumulada_ > 0 ? UnidadesPorEntalhe : -UnidadesPorEntalhe;
+        mudou = true;
+    }
+    if (mudou) comandos_.Redesenha();
+}
+
+bool TMouseVista::Tecla(const QKeyEvent& evento) {
+    if (pressao_) return true;
+    switch (evento.key()) {
+        case Qt::Key_Up: comandos_.Navega(TMovimento::Cima); return true;
+        case Qt::Key_Down: comandos_.Navega(TMovimento::Baixo); return true;
+        case Qt::Key_Left: comandos_.Navega(TMovimento::Esquerda); return true;
+        case Qt::Key_Right: comandos_.Navega(TMovimento::Direita); return true;
+        case Qt::Key_PageUp: comandos_.Navega(TMovimento::Aproximar); return true;
+        case Qt::Key_PageDown: comandos_.Navega(TMovimento::Afastar); return true;
+        case Qt::Key_Plus: comandos_.AplicaZoom(TZoom::Mais); return true;
+        case Qt::Key_Minus: comandos_.AplicaZoom(TZoom::Menos); return true;
+        default: return false;
+    }
+}
+
+void TMouseVista::ConcluiArraste() {
+    pressao_.reset();
+    if (!arraste_) return;
+    const std::unique_ptr<TArraste> arraste = std::move(arraste_);
+    arraste->Conclui(comandos_);
+}
+
+std::optional<int> TMouseVista::SlotSob(QPointF posicao) const {
+    return SlotMaisProximo(cena_, viewport_, posicao.x(), posicao.y(), AlcanceDaSelecao, RaioMarcador);
+}

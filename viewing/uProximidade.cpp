@@ -1,0 +1,64 @@
+#include "viewing/uProximidade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "viewing/uDesenho.h"
+
+namespace {
+
+// Measures, instead of drawing, how near each drawn segment and marker comes to the
+// pixel, with the roundings the canvas's drawer makes.
+class TDesenhistaProximidade : public TDesenhista {
+public:
+    TDesenhistaProximidade(const TViewport& viewport, const TWindow& window, double xv, double yv, int raioMarcador)
+        : mapeamento_(viewport, window), xv_(xv), yv_(yv), raioMarcador_(raioMarcador) {}
+
+    double Distancia() const { return distancia_; }
+    void Recomeca() { distancia_ = INFINITY; }
+
+    void CorCaneta(TCor) override {}
+    void DesenhaPonto(double x, double y) override {
+        const TPontoViewport centro = mapeamento_.Mapeia(x, y);
+        const auto cx = Pixel(centro.X), cy = Pixel(centro.Y);
+        if (!cx || !cy) return;
+        const double ate = std::hypot(xv_ - *cx, yv_ - *cy) - raioMarcador_;
+        distancia_ = std::min(distancia_, std::max(ate, 0.0));
+    }
+    void DesenhaReta(double x1, double y1, double x2, double y2) override {
+        const TPontoViewport a = mapeamento_.Mapeia(x1, y1), b = mapeamento_.Mapeia(x2, y2);
+        const auto xa = Pixel(a.X), ya = Pixel(a.Y), xb = Pixel(b.X), yb = Pixel(b.Y);
+        if (xa && ya && xb && yb) distancia_ = std::min(distancia_, AteSegmento(*xa, *ya, *xb, *yb));
+    }
+
+private:
+    double AteSegmento(double xa, double ya, double xb, double yb) const {
+        const double dx = xb - xa, dy = yb - ya;
+        const double comprimento2 = dx * dx + dy * dy;
+        const double t = comprimento2 == 0 ? 0 : std::clamp(((xv_ - xa) * dx + (yv_ - ya) * dy) / comprimento2, 0.0, 1.0);
+        return std::hypot(xv_ - (xa + t * dx), yv_ - (ya + t * dy));
+    }
+
+    TMapeamento mapeamento_;
+    double xv_, yv_;
+    int raioMarcador_;
+    double distancia_ = INFINITY;
+};
+
+}  // namespace
+
+std::optional<int> SlotMaisProximo(const TCena& cena, const TViewport& viewport, double xv, double yv,
+                                   double alcance, int raioMarcador) {
+    TDesenhistaProximidade medidor(viewport, cena.Window(), xv, yv, raioMarcador);
+    std::optional<int> escolhido;
+    double melhor = alcance;
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) {
+        medidor.Recomeca();
+        DesenhaVisivel(cena, i, medidor);
+        if (medidor.Distancia() <= melhor) {
+            melhor = medidor.Distancia();
+            escolhido = cena.SlotVisivel(i);
+        }
+    }
+    return escolhido;
+}
