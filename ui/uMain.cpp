@@ -11,6 +11,7 @@
 #include "ui/uConversao.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
+#include "ui/uInspetor.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
 #include "ui/uListaDisplayFile.h"
@@ -95,6 +96,7 @@ void TFormMain::ExcluiObjeto() {
 
 void TFormMain::Redesenha() {
     RedesenhaViewPort(cena_, viewport_, *viewPort_);
+    if (inspetor_) inspetor_->Atualiza();
 }
 
 bool TFormMain::eventFilter(QObject* observado, QEvent* evento) {

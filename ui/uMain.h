@@ -17,6 +17,7 @@ class QListWidget;
 class QMenu;
 class TFormIncluir;
 class TFormTransform;
+class TInspetor;
 class TPasso;
 class ViewPort;
 
@@ -111,4 +112,5 @@ private:
     // the entry dialog reads.
     std::unique_ptr<TFormIncluir> formIncluir_;
     std::unique_ptr<TFormTransform> formTransform_;
+    TInspetor* inspetor_ = nullptr;  // a child of this form
 };

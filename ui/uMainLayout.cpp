@@ -9,6 +9,7 @@
 #include "ui/uControles.h"
 #include "ui/uEstilo.h"
 #include "ui/uGrupoOpcoes.h"
+#include "ui/uInspetor.h"
 #include "ui/uMain.h"
 #include "ui/uViewPort.h"
 
@@ -68,6 +69,11 @@ void TFormMain::CriaMenus() {
     refazer->setObjectName(QStringLiteral("ActionRefazer"));
     refazer->setShortcuts(QKeySequence::Redo);
     editar->addActions({desfazer, refazer});
+
+    QMenu* exibir = menuBar()->addMenu(QStringLiteral("E&xibir"));
+    inspetor_ = new TInspetor(cena_, viewport_, *listDisplayFile_, *this, [this] { Redesenha(); });
+    connect(acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey),
+            &QAction::triggered, inspetor_, &TInspetor::Mostra);
 
     setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
