@@ -58,7 +58,7 @@ TFormInspecao::TFormInspecao(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInspecao"));
     setWindowTitle(QStringLiteral("Inspecionar objeto"));
     setModal(false);
-    resize(1100, 480);
+    resize(1360, 480);
     auto* layout = new QVBoxLayout(this);
     titulo_ = new QLabel(this);
     titulo_->setObjectName(QStringLiteral("LabelInspecao"));
