@@ -12,6 +12,7 @@
 #include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
+#include "ui/uInspetor.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
 #include "ui/uListaDisplayFile.h"
@@ -102,6 +103,7 @@ void TFormMain::ExcluiObjeto() {
 
 void TFormMain::Redesenha() {
     RedesenhaViewPort(cena_, viewport_, *viewPort_);
+    if (inspetor_) inspetor_->Atualiza();
     if (mouseVista_) mouseVista_->AtualizaRotulo();
 }
 

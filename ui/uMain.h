@@ -20,6 +20,7 @@ class QMenu;
 class TFormIncluir;
 class TFormTransform;
 class TMouseVista;
+class TInspetor;
 class TPasso;
 class ViewPort;
 
@@ -162,4 +163,5 @@ private:
     std::unique_ptr<TFormIncluir> formIncluir_;
     std::unique_ptr<TFormTransform> formTransform_;
     std::unique_ptr<TMouseVista> mouseVista_;
+    TInspetor* inspetor_ = nullptr;  // a child of this form
 };

@@ -10,6 +10,7 @@
 #include "ui/uControles.h"
 #include "ui/uEstilo.h"
 #include "ui/uGrupoOpcoes.h"
+#include "ui/uInspetor.h"
 #include "ui/uMain.h"
 #include "ui/uViewPort.h"
 
@@ -82,6 +83,11 @@ void TFormMain::CriaMenus() {
     editar->addSeparator();
     connect(acao(*editar, "ActionEditarObjeto", QStringLiteral("Editar &objeto…"), QKeySequence::UnknownKey),
             &QAction::triggered, this, &TFormMain::EditaObjeto);
+
+    QMenu* exibir = menuBar()->addMenu(QStringLiteral("E&xibir"));
+    inspetor_ = new TInspetor(cena_, viewport_, *listDisplayFile_, *this, [this] { Redesenha(); });
+    connect(acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey),
+            &QAction::triggered, inspetor_, &TInspetor::Mostra);
 
     setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());

@@ -227,9 +227,10 @@ TEST_F(Historico, AfterAnAddTheListShowsItsLastEntry) {
 
 TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
     const QList<QAction*> menus = Form().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&Arquivo");
     EXPECT_EQ(menus[1]->text(), "&Editar");
+    EXPECT_EQ(menus[2]->text(), "E&xibir");
     auto nomes = [](const QMenu& menu) {
         QStringList nomes;
         for (const QAction* acao : menu.actions()) nomes << (acao->isSeparator() ? QStringLiteral("-") : acao->objectName());
@@ -239,6 +240,7 @@ TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
               (QStringList{"ActionNovo", "ActionAbrir", "ActionSalvar", "ActionSalvarComo", "-", "ActionImportarObj",
                            "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
     EXPECT_EQ(nomes(*menus[1]->menu()), (QStringList{"ActionDesfazer", "ActionRefazer", "-", "ActionEditarObjeto"}));
+    EXPECT_EQ(nomes(*menus[2]->menu()), (QStringList{"ActionInspecionar"}));
     const std::pair<const char*, QKeySequence::StandardKey> teclas[] = {
         {"ActionNovo", QKeySequence::New},      {"ActionAbrir", QKeySequence::Open},
         {"ActionSalvar", QKeySequence::Save},   {"ActionSalvarComo", QKeySequence::SaveAs},

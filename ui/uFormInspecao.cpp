@@ -1,0 +1,126 @@
+#include "ui/uFormInspecao.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "viewing/uCoordenadas.h"
+
+namespace {
+
+enum TColuna { Mundo, NaFrente, Projetada, Codigos, Visivel, Pixels, Resultado, NumColunas };
+
+QString Numero(double valor) { return QLocale().toString(valor, 'g', 17); }
+
+QString Coordenadas(const TXYZ& p) {
+    return QStringLiteral("(%1; %2; %3)").arg(Numero(p.X), Numero(p.Y), Numero(p.Z));
+}
+
+QString Extremos(const TPassagem& passagem, const TXYZ (&extremos)[2]) {
+    if (passagem.Ponto) return Coordenadas(extremos[0]);
+    return Coordenadas(extremos[0]) + QStringLiteral(" → ") + Coordenadas(extremos[1]);
+}
+
+// The region code as its borders: 1 left, 2 right, 4 below, 8 above.
+QString Codigo(int codigo) {
+    QStringList bordas;
+    if (codigo & 1) bordas << QStringLiteral("esquerda");
+    if (codigo & 2) bordas << QStringLiteral("direita");
+    if (codigo & 4) bordas << QStringLiteral("abaixo");
+    if (codigo & 8) bordas << QStringLiteral("acima");
+    return QString::number(codigo) + (bordas.isEmpty() ? QStringLiteral(" (dentro)")
+                                                       : QStringLiteral(" (") + bordas.join(QStringLiteral(", ")) + ")");
+}
+
+QString Pixel(const TMapeamento& mapeamento, const TXYZ& p) {
+    const TPontoViewport v = mapeamento.Mapeia(p.X, p.Y);
+    const auto x = ::Pixel(v.X), y = ::Pixel(v.Y);
+    if (!x || !y) return QStringLiteral("nenhum");
+    return QStringLiteral("(%1, %2)").arg(*x).arg(*y);
+}
+
+QString Motivo(const TPassagem& passagem, const TCena& cena) {
+    switch (passagem.Fim) {
+        case TPassagem::TFim::Visivel: return QStringLiteral("desenhado");
+        case TPassagem::TFim::Atras:
+            return QStringLiteral("some no recorte Z: nada na frente de Z = %1").arg(Numero(cena.Distancia));
+        case TPassagem::TFim::ZNaoFinito: return QStringLiteral("some no recorte Z: profundidade não finita");
+        case TPassagem::TFim::Fora: return QStringLiteral("some no recorte: nada dentro da window");
+    }
+    return {};
+}
+
+}  // namespace
+
+TFormInspecao::TFormInspecao(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormInspecao"));
+    setWindowTitle(QStringLiteral("Inspecionar objeto"));
+    setModal(false);
+    resize(1360, 480);
+    auto* layout = new QVBoxLayout(this);
+    titulo_ = new QLabel(this);
+    titulo_->setObjectName(QStringLiteral("LabelInspecao"));
+    layout->addWidget(titulo_);
+    tabela_ = new QTableWidget(0, NumColunas, this);
+    tabela_->setObjectName(QStringLiteral("SGInspecao"));
+    tabela_->setHorizontalHeaderLabels({QStringLiteral("Mundo"), QStringLiteral("Após o recorte Z"),
+                                        QStringLiteral("Projetado"), QStringLiteral("Códigos antes do recorte"),
+                                        QStringLiteral("Após o recorte na window"), QStringLiteral("Pixels"),
+                                        QStringLiteral("Resultado")});
+    tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(tabela_);
+}
+
+int TFormInspecao::NovaLinha(const QString& titulo) {
+    const int linha = tabela_->rowCount();
+    tabela_->insertRow(linha);
+    tabela_->setVerticalHeaderItem(linha, new QTableWidgetItem(titulo));
+    for (int c = 0; c < NumColunas; ++c) tabela_->setItem(linha, c, new QTableWidgetItem());
+    return linha;
+}
+
+void TFormInspecao::MostraPontos(const TObjeto& objeto) {
+    std::vector<double> coordenadas;
+    AcrescentaCoordenadas(objeto, coordenadas);
+    for (std::size_t k = 0; k + 2 < coordenadas.size(); k += 3) {
+        const int linha = NovaLinha(QStringLiteral("Ponto %1").arg(k / 3 + 1));
+        tabela_->item(linha, Mundo)->setText(Coordenadas({coordenadas[k], coordenadas[k + 1], coordenadas[k + 2]}));
+    }
+}
+
+void TFormInspecao::MostraPassagens(const TCena& cena, const TViewport& viewport) {
+    const TMapeamento mapeamento(viewport, cena.Window());
+    int segmentos = 0, marcas = 0;
+    for (const TPassagem& p : cena.Inspecao().Passagens) {
+        const int linha = NovaLinha(p.Ponto ? QStringLiteral("Marca %1").arg(++marcas)
+                                            : QStringLiteral("Segmento %1").arg(++segmentos));
+        tabela_->item(linha, Mundo)->setText(Extremos(p, p.Mundo));
+        tabela_->item(linha, Resultado)->setText(Motivo(p, cena));
+        if (p.Fim == TPassagem::TFim::Atras || p.Fim == TPassagem::TFim::ZNaoFinito) continue;
+        tabela_->item(linha, NaFrente)->setText(Extremos(p, p.NaFrente) +
+                                                (p.Recortada ? QStringLiteral(" (cortado em Z)") : QString()));
+        tabela_->item(linha, Projetada)->setText(cena.Perspectiva ? Extremos(p, p.Projetada) : QStringLiteral("(paralela)"));
+        tabela_->item(linha, Codigos)->setText(p.Ponto ? Codigo(p.Codigos[0])
+                                                       : Codigo(p.Codigos[0]) + QStringLiteral(" | ") + Codigo(p.Codigos[1]));
+        if (p.Fim != TPassagem::TFim::Visivel) continue;
+        tabela_->item(linha, Visivel)->setText(Extremos(p, p.Visivel));
+        tabela_->item(linha, Pixels)->setText(p.Ponto ? Pixel(mapeamento, p.Visivel[0])
+                                                      : Pixel(mapeamento, p.Visivel[0]) + QStringLiteral(" → ") +
+                                                            Pixel(mapeamento, p.Visivel[1]));
+    }
+}
+
+void TFormInspecao::Atualiza(const TCena& cena, const TViewport& viewport) {
+    tabela_->setRowCount(0);
+    const TObjeto* objeto = cena.Inspecionado();
+    if (!objeto) {
+        titulo_->setText(QStringLiteral("Nenhum objeto foi selecionado!"));
+        return;
+    }
+    titulo_->setText(QString::fromStdString(objeto->Tipo + "(" + objeto->Nome + ")"));
+    MostraPontos(*objeto);
+    MostraPassagens(cena, viewport);
+}
