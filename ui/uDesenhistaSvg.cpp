@@ -1,8 +1,8 @@
 #include "ui/uDesenhistaSvg.h"
 
-namespace {
+#include "ui/uRedesenho.h"
 
-constexpr int RaioMarcador = 2;
+namespace {
 
 // The centre of a pixel.
 QPointF Centro(int x, int y) { return {x + 0.5, y + 0.5}; }
