@@ -66,12 +66,7 @@ bool TPipeline::PoeNaFrente(TXYZ& p) const {
     return true;
 }
 
-TXYZ TPipeline::Projeta(const TXYZ& p) const {
-    const double escala = p.Z / distancia_;
-    return {p.X / escala, p.Y / escala, p.Z};
-}
-
-bool TPipeline::Segmento(TXYZ& a, TXYZ& b) const {
+bool TPipeline::SegmentoCompleto(TXYZ& a, TXYZ& b) const {
     if (inspecao_) return SegmentoInspecionado(a, b);
     if (!RecortaZ(a, b)) return false;
     if (perspectiva_) {

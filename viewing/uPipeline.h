@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "model/uXYZ.h"
 #include "viewing/uClipping.h"
 #include "viewing/uInspecao.h"
@@ -31,11 +33,25 @@ public:
     // with Z = Distancia. An end behind by at most ε is put onto the plane.
     bool RecortaZ(TXYZ& a, TXYZ& b) const;
     // X and Y scaled by Distancia / Z; Z is kept.
-    TXYZ Projeta(const TXYZ& p) const;
+    TXYZ Projeta(const TXYZ& p) const {
+        const double escala = p.Z / distancia_;
+        return {p.X / escala, p.Y / escala, p.Z};
+    }
 
     // The visible part of the world segment: trimmed, projected in perspective mode,
     // clipped to the window. False when nothing of it is visible.
-    bool Segmento(TXYZ& a, TXYZ& b) const;
+    bool Segmento(TXYZ& a, TXYZ& b) const {
+        // Inline for the common case, both ends plainly in front (and finite in
+        // perspective mode): nothing to trim, the same result as the whole path.
+        const bool naFrente = a.Z >= distancia_ && b.Z >= distancia_ &&
+                              (!perspectiva_ || (a.Z <= MaiorFinito && b.Z <= MaiorFinito));
+        if (inspecao_ || !naFrente) return SegmentoCompleto(a, b);
+        if (perspectiva_) {
+            a = Projeta(a);
+            b = Projeta(b);
+        }
+        return TClipping::ClipSegmento(a, b, limites_);
+    }
     // The point as drawn, when it lies in front and, projected in perspective mode,
     // inside the window.
     bool Ponto(TXYZ& p) const;
@@ -51,7 +67,9 @@ public:
 private:
     // NaFrente, and an end in front only by the allowance put onto the plane.
     bool PoeNaFrente(TXYZ& p) const;
+    bool SegmentoCompleto(TXYZ& a, TXYZ& b) const;
     bool SegmentoInspecionado(TXYZ& a, TXYZ& b) const;
+    static constexpr double MaiorFinito = std::numeric_limits<double>::max();
     bool PontoInspecionado(TXYZ& p) const;
 
     bool perspectiva_;
