@@ -15,6 +15,7 @@
 #include "model/uObjeto3d.h"
 #include "model/uPoligono.h"
 #include "model/uReta.h"
+#include "uPontosDoObjeto.h"
 
 // Every kind transforms itself by transforming its points: about the origin, or
 // about the mean of its points taken before anything moves. A lone point, checked on
@@ -27,7 +28,6 @@ const std::vector<XYZ> Base = {{1, 2, 3}, {-4, 5, 1}, {2, -1, -3}, {0, 0, 7}};
 struct Especie {
     std::string nome;
     std::function<std::unique_ptr<TObjeto>()> cria;
-    std::function<std::vector<XYZ>(const TObjeto&)> pontos;
 };
 
 template <class T>
@@ -38,24 +38,13 @@ Especie ComPontosAdicionados(std::string nome) {
                 for (const XYZ& p : Base)
                     o->AdicionarPonto(static_cast<int>(p.X), static_cast<int>(p.Y), static_cast<int>(p.Z));
                 return std::unique_ptr<TObjeto>(std::move(o));
-            },
-            [](const TObjeto& o) {
-                const T& t = dynamic_cast<const T&>(o);
-                std::vector<XYZ> v;
-                for (int i = 1; i <= t.NumPontos(); ++i) v.push_back(Coordenadas(t.ObterPonto(i)));
-                return v;
             }};
 }
 
 std::vector<Especie> Especies() {
     return {
-        {"Ponto", [] { return std::make_unique<TPonto>("o", 1, 2, 3); },
-         [](const TObjeto& o) { return std::vector<XYZ>{Coordenadas(dynamic_cast<const TPonto&>(o))}; }},
-        {"Reta", [] { return std::make_unique<TReta>("o", TPonto("", 1, 2, 3), TPonto("", -4, 5, 1)); },
-         [](const TObjeto& o) {
-             const auto& r = dynamic_cast<const TReta&>(o);
-             return std::vector<XYZ>{Coordenadas(r.PontoInicial), Coordenadas(r.PontoFinal)};
-         }},
+        {"Ponto", [] { return std::make_unique<TPonto>("o", 1, 2, 3); }},
+        {"Reta", [] { return std::make_unique<TReta>("o", TPonto("", 1, 2, 3), TPonto("", -4, 5, 1)); }},
         ComPontosAdicionados<TPoligono>("Poligono"),
         ComPontosAdicionados<TBezier>("Bezier"),
         ComPontosAdicionados<TSpline>("Spline"),
@@ -67,12 +56,6 @@ std::vector<Especie> Especies() {
                  tabela[i] = {Base[i].X, Base[i].Y, Base[i].Z, 0, 0, 0, 0, 0, 0};
              w->CarregarVertices(tabela);
              return std::unique_ptr<TObjeto>(std::move(w));
-         },
-         [](const TObjeto& o) {
-             const auto& w = dynamic_cast<const TObjeto3d&>(o);
-             std::vector<XYZ> v;
-             for (int i = 1; i <= w.QuantidadeVertices(); ++i) v.push_back(Coordenadas(w.ObterVertice(i)));
-             return v;
          }},
         // the four base points four times over, so the centre is still their mean
         {"Superficie",
@@ -83,12 +66,6 @@ std::vector<Especie> Especies() {
                  s->DefinirPonto(k, p.X, p.Y, p.Z);
              }
              return std::unique_ptr<TObjeto>(std::move(s));
-         },
-         [](const TObjeto& o) {
-             const auto& s = dynamic_cast<const TSuperficie&>(o);
-             std::vector<XYZ> v;
-             for (int k = 0; k < 16; ++k) v.push_back(Coordenadas(s.PontoControle(k)));
-             return v;
          }},
     };
 }
@@ -142,12 +119,12 @@ class TodaEspecie : public ::testing::TestWithParam<std::tuple<Especie, Transfor
 TEST_P(TodaEspecie, TransformaComoOsSeusPontos) {
     const auto& [especie, transformacao] = GetParam();
     const std::unique_ptr<TObjeto> objeto = especie.cria();
-    const std::vector<XYZ> antes = especie.pontos(*objeto);
+    const std::vector<XYZ> antes = PontosDoObjeto(*objeto);
     const XYZ centro = Media(antes);
 
     transformacao.noObjeto(*objeto);
 
-    const std::vector<XYZ> depois = especie.pontos(*objeto);
+    const std::vector<XYZ> depois = PontosDoObjeto(*objeto);
     ASSERT_EQ(depois.size(), antes.size());
     for (std::size_t i = 0; i < antes.size(); ++i) {
         TPonto esperado("", antes[i].X, antes[i].Y, antes[i].Z);

@@ -38,26 +38,6 @@ TEST_F(Triangulo, VerticesNaOrdemEmQueForamAdicionados) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(t.ObterPonto(i).Nome, "tri");
 }
 
-TEST_F(Triangulo, EscalaEmTornoDoCentro) {
-    t.Escalonar(false, 2, 2, 1);
-    EsperaVertices(t, {{-1, -1, 0}, {5, -1, 0}, {-1, 5, 0}});
-}
-
-TEST_F(Triangulo, EscalaEmTornoDaOrigem) {
-    t.Escalonar(true, 2, 2, 1);
-    EsperaVertices(t, {{0, 0, 0}, {6, 0, 0}, {0, 6, 0}});
-}
-
-TEST_F(Triangulo, RotacaoEmTornoDoCentro) {
-    t.Rotacionar(2, 2, 90);
-    EsperaVertices(t, {{2, 0, 0}, {2, 3, 0}, {-1, 0, 0}});
-}
-
-TEST_F(Triangulo, ModoUmGiraEmTornoDaOrigem) {
-    t.Rotacionar(1, 2, 90);
-    EsperaVertices(t, {{0, 0, 0}, {0, 3, 0}, {-3, 0, 0}});
-}
-
 TEST_F(Triangulo, DefinirPontoTrocaSoAqueleVertice) {
     t.DefinirPonto(2, 7.5, -1, 2);
     EsperaVertices(t, {{0, 0, 0}, {7.5, -1, 2}, {0, 3, 0}});
