@@ -16,7 +16,7 @@ std::unique_ptr<TReta> Eixo(const std::string& nome, double dx, double dy) {
     return std::make_unique<TReta>(nome, TPonto("", -dx, -dy, 0), TPonto("", dx, dy, 0));
 }
 
-TLimitesDaWindow LimitesIniciais(const TViewport& viewport) {
+TRetanguloWindow LimitesIniciais(const TViewport& viewport) {
     return {-viewport.XvMax / 2.0, viewport.XvMax / 2.0, -viewport.YvMax / 2.0, viewport.YvMax / 2.0};
 }
 
@@ -27,8 +27,8 @@ TViewport ViewportInicial() {
 }
 
 TWindow WindowInicial(const TViewport& viewport) {
-    const TLimitesDaWindow limites = LimitesIniciais(viewport);
-    return TWindow(limites.XwMin, limites.XwMax, limites.YwMin, limites.YwMax);
+    const TRetanguloWindow limites = LimitesIniciais(viewport);
+    return TWindow(limites.XMin, limites.XMax, limites.YMin, limites.YMax);
 }
 
 void MontaCenaInicial(TCena& cena, const TViewport& viewport) {

@@ -2,12 +2,12 @@
 
 #include <QListWidget>
 
-#include "ui/uFormInspecao.h"
+#include "ui/uFormRastro.h"
 
 TInspetor::TInspetor(TCena& cena, const TViewport& viewport, QListWidget& lista, QWidget& janela,
                      std::function<void()> redesenha)
     : QObject(&janela), cena_(cena), viewport_(viewport), lista_(lista), redesenha_(std::move(redesenha)),
-      formulario_(new TFormInspecao(&janela)) {
+      formulario_(new TFormRastro(&janela)) {
     connect(&lista_, &QListWidget::itemSelectionChanged, this, [this] {
         if (formulario_->isVisible()) SegueSelecao();
     });
@@ -23,12 +23,12 @@ void TInspetor::Mostra() {
 void TInspetor::SegueSelecao() {
     const QList<QListWidgetItem*> selecionados = lista_.selectedItems();
     const int slot = selecionados.isEmpty() ? 0 : lista_.row(selecionados.front()) + 1;
-    cena_.Inspeciona(slot == 0 ? nullptr : &cena_.DisplayFile(slot));
+    cena_.Rastreia(slot == 0 ? nullptr : &cena_.DisplayFile(slot));
     redesenha_();
 }
 
 void TInspetor::Fecha() {
-    cena_.Inspeciona(nullptr);  // nothing more to record
+    cena_.Rastreia(nullptr);  // nothing more to record
 }
 
 void TInspetor::Atualiza() {

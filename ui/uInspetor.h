@@ -7,15 +7,15 @@
 
 class QListWidget;
 class QWidget;
-class TFormInspecao;
+class TFormRastro;
 
-// Keeps the inspection window ("Exibir" → "Inspecionar objeto") on the object
+// Keeps the trace window ("Exibir" → "Inspecionar objeto") on the object
 // selected in the list: the scene records that object's passages through the
 // pipeline while the window is open, and the window shows them after every redraw.
 class TInspetor : public QObject {
     Q_OBJECT
 public:
-    // The scene, the viewport, the list and the window outlive the inspector;
+    // The scene, the viewport, the list and the window outlive the tracker;
     // redesenha redraws the picture (and so comes back to Atualiza).
     TInspetor(TCena& cena, const TViewport& viewport, QListWidget& lista, QWidget& janela,
               std::function<void()> redesenha);
@@ -33,5 +33,5 @@ private:
     const TViewport& viewport_;
     QListWidget& lista_;
     std::function<void()> redesenha_;
-    TFormInspecao* formulario_;  // a child of the main window
+    TFormRastro* formulario_;  // a child of the main window
 };

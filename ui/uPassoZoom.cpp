@@ -3,7 +3,7 @@
 #include "viewing/uCena.h"
 
 std::unique_ptr<TPassoZoom> TPassoZoom::Executa(const QString& nome, TCena& cena, TVistaCena& vista, TZoom zoom) {
-    const TLimitesDaWindow antes = LimitesDe(cena.Window());
+    const TRetanguloWindow antes = LimitesDe(cena.Window());
     if (!Zoom(cena, zoom)) {
         // The opposite step gave the bounds back in value; these are their very bits.
         DefineLimites(cena.Window(), antes);

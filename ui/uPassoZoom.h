@@ -14,11 +14,11 @@ public:
     static std::unique_ptr<TPassoZoom> Executa(const QString& nome, TCena& cena, TVistaCena& vista, TZoom zoom);
 
 private:
-    TPassoZoom(const QString& nome, TCena& cena, TVistaCena& vista, TLimitesDaWindow antes, TLimitesDaWindow depois)
+    TPassoZoom(const QString& nome, TCena& cena, TVistaCena& vista, TRetanguloWindow antes, TRetanguloWindow depois)
         : TPasso(nome, cena, vista), antes_(antes), depois_(depois) {}
 
     void Desfaz() override;
     void Refaz() override;
 
-    TLimitesDaWindow antes_, depois_;
+    TRetanguloWindow antes_, depois_;
 };

@@ -53,7 +53,7 @@ std::unique_ptr<TObjeto> TCena::Retirar(int slot) {
     VerificaSlot(slot, NumObjetos(), "DisplayFile");
     EsqueceVisiveis();
     std::unique_ptr<TObjeto> objeto = std::move(displayFile_[slot - 1].Objeto);
-    if (objeto.get() == inspecionado_) Inspeciona(nullptr);
+    if (objeto.get() == rastreado_) Rastreia(nullptr);
     displayFile_.erase(displayFile_.begin() + (slot - 1));
     return objeto;
 }
@@ -72,19 +72,19 @@ std::unique_ptr<TObjeto> TCena::Substituir(int slot, std::unique_ptr<TObjeto> ob
     TEntrada& entrada = displayFile_[slot - 1];
     entrada.Classe = ClasseDe(*objeto);
     std::swap(entrada.Objeto, objeto);
-    if (objeto.get() == inspecionado_) Inspeciona(nullptr);
+    if (objeto.get() == rastreado_) Rastreia(nullptr);
     return objeto;
 }
 
 void TCena::Limpar() {
-    Inspeciona(nullptr);
+    Rastreia(nullptr);
     EsqueceVisiveis();
     displayFile_.clear();
 }
 
-void TCena::Inspeciona(const TObjeto* alvo) {
-    inspecionado_ = alvo;
-    inspecao_.Passagens.clear();
+void TCena::Rastreia(const TObjeto* alvo) {
+    rastreado_ = alvo;
+    rastro_.Passagens.clear();
 }
 
 void TCena::EsqueceVisiveis() {
@@ -128,13 +128,14 @@ TCena::TVisivel& TCena::ProximoVisivel(int slot) {
 
 void TCena::MontaVisiveis() {
     numVisiveis_ = 0;
-    inspecao_.Passagens.clear();
+    rastro_.Passagens.clear();
     const TPipeline todos = Pipeline();
+    const TPipeline rastreando = PipelineDoRastro();
     int slot = 0;
     for (const TEntrada& entrada : displayFile_) {
         ++slot;
         const TObjeto& objeto = *entrada.Objeto;
-        const TPipeline pipeline = PipelinePara(todos, objeto);
+        const TPipeline& pipeline = &objeto == rastreado_ ? rastreando : todos;
         switch (entrada.Classe) {
             case TClasse::Ponto: AdicionaPonto(pipeline, slot, static_cast<const TPonto&>(objeto)); break;
             case TClasse::Reta: {

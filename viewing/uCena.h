@@ -73,16 +73,14 @@ public:
     TPipeline Pipeline() const { return TPipeline(Perspectiva, Distancia, window_); }
 
     // The object whose every passage through the pipeline the rebuild and the
-    // drawing record (none: nullptr, the default). It stops being inspected when it
+    // drawing record (none: nullptr, the default). It stops being traced when it
     // leaves the display file.
-    void Inspeciona(const TObjeto* alvo);
-    const TObjeto* Inspecionado() const { return inspecionado_; }
+    void Rastreia(const TObjeto* alvo);
+    const TObjeto* Rastreado() const { return rastreado_; }
     // What the last rebuild and drawing recorded of it; the rebuild starts it anew.
-    const TInspecao& Inspecao() const { return inspecao_; }
-    // The pipeline that draws the object: the recording one for the inspected object.
-    TPipeline PipelinePara(const TPipeline& pipeline, const TObjeto& objeto) const {
-        return &objeto == inspecionado_ ? pipeline.Inspecionando(inspecao_) : pipeline;
-    }
+    const TRastro& Rastro() const { return rastro_; }
+    // The pipeline that draws the traced object: Pipeline(), recording into the trace.
+    TPipeline PipelineDoRastro() const { return Pipeline().Rastreando(rastro_); }
 
 private:
     // An entry of the visible list: made by the rebuild, or a display-file object.
@@ -110,6 +108,6 @@ private:
     std::vector<TVisivel> visiveis_;  // slots 1..numVisiveis_ are the list; the rest are storage
     std::vector<int> slotsVisiveis_;  // beside visiveis_, entry for entry
     int numVisiveis_ = 0;
-    const TObjeto* inspecionado_ = nullptr;
-    mutable TInspecao inspecao_;  // filled by the drawing, which only reads the scene
+    const TObjeto* rastreado_ = nullptr;
+    mutable TRastro rastro_;  // filled by the drawing, which only reads the scene
 };

@@ -176,11 +176,8 @@ TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
 
 }  // namespace
 
-TRetanguloWindow::TRetanguloWindow(const TWindow& window)
-    : XMin(window.GetXwMin()), XMax(window.GetXwMax()), YMin(window.GetYwMin()), YMax(window.GetYwMax()) {}
-
 bool TClipping::ClipPonto(const TPonto& ponto, const TWindow& window) {
-    return ClipPonto(ponto.X, ponto.Y, TRetanguloWindow(window));
+    return ClipPonto(ponto.X, ponto.Y, LimitesDe(window));
 }
 
 bool TClipping::ClipPonto(double x, double y, const TRetanguloWindow& w) {
@@ -193,7 +190,7 @@ bool TClipping::ClipPonto(double x, double y, const TRetanguloWindow& w) {
 
 std::optional<TReta> TClipping::ClipReta(const TReta& linha, const TWindow& window) {
     TXYZ a = Coordenadas(linha.PontoInicial), b = Coordenadas(linha.PontoFinal);
-    if (!ClipSegmento(a, b, TRetanguloWindow(window))) return std::nullopt;
+    if (!ClipSegmento(a, b, LimitesDe(window))) return std::nullopt;
     return TReta(linha.Nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
 }
 

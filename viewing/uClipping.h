@@ -3,13 +3,8 @@
 
 #include "model/uReta.h"
 #include "model/uXYZ.h"
+#include "viewing/uLimitesDaWindow.h"
 #include "viewing/uWindow.h"
-
-// The window's bounds as read at one moment, for work that reads them many times.
-struct TRetanguloWindow {
-    explicit TRetanguloWindow(const TWindow& window);
-    double XMin, XMax, YMin, YMax;
-};
 
 // Tests points against the world window and cuts line segments to it, on X and Y
 // only (Z is carried along). Region codes: 1 left, 2 right, 4 below, 8 above.

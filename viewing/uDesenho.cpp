@@ -157,13 +157,13 @@ void DesenhaWireFrame(const TCena& cena, const TObjeto3d& objeto, TDesenhista& d
 
 namespace {
 
-// The inspected object's passages are recorded only when inspeciona.
-void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, int i, bool inspeciona) {
+// The traced object is drawn through rastreando, which records its passages; with
+// none, nothing is recorded.
+void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, const TDesenho* rastreando, int i) {
     TDesenhista& desenhista = desenho.Desenhista;
     const TObjeto& o = cena.Visiveis(i);
     desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
-    const TDesenho& desenhoDoObjeto =
-        inspeciona && &o == cena.Inspecionado() ? TDesenho{cena.PipelinePara(desenho.Pipeline, o), desenhista} : desenho;
+    const TDesenho& desenhoDoObjeto = rastreando && &o == cena.Rastreado() ? *rastreando : desenho;
     switch (cena.ClasseVisivel(i)) {
         case TClasse::Ponto: {
             const auto& ponto = static_cast<const TPonto&>(o);
@@ -190,9 +190,10 @@ void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, int i, bool insp
 
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     const TDesenho desenho{cena.Pipeline(), desenhista};
-    for (int i = 1; i <= cena.NumVisiveis(); ++i) DesenhaEntrada(cena, desenho, i, true);
+    const TDesenho rastreando{cena.PipelineDoRastro(), desenhista};
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) DesenhaEntrada(cena, desenho, &rastreando, i);
 }
 
 void DesenhaVisivel(const TCena& cena, int i, TDesenhista& desenhista) {
-    DesenhaEntrada(cena, TDesenho{cena.Pipeline(), desenhista}, i, false);
+    DesenhaEntrada(cena, TDesenho{cena.Pipeline(), desenhista}, nullptr, i);
 }

@@ -41,7 +41,7 @@ public:
 // names beginning with "Eixo", black otherwise, red for points.
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista);
 // Entry i of the visible list alone, as DesenhaVisiveis draws it, with nothing
-// recorded for the inspected object.
+// recorded for the traced object.
 void DesenhaVisivel(const TCena& cena, int i, TDesenhista& desenhista);
 
 void DesenhaBezier(const TCena& cena, const TBezier& curva, TDesenhista& desenhista);

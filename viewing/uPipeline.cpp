@@ -32,7 +32,7 @@ TXYZ Corte(const TXYZ& frente, const TXYZ& atras, double d) {
 }  // namespace
 
 TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window)
-    : perspectiva_(perspectiva), distancia_(distancia), limites_(window) {}
+    : perspectiva_(perspectiva), distancia_(distancia), limites_(LimitesDe(window)) {}
 
 bool TPipeline::NaFrente(const TXYZ& p) const {
     if (perspectiva_ && !std::isfinite(p.Z)) return false;
@@ -66,71 +66,63 @@ bool TPipeline::PoeNaFrente(TXYZ& p) const {
     return true;
 }
 
+TPassagem* TPipeline::NovaPassagem(bool ponto, const TXYZ& a, const TXYZ& b) const {
+    if (!rastro_) return nullptr;
+    TPassagem& passagem = rastro_->Passagens.emplace_back();
+    passagem.Ponto = ponto;
+    passagem.Mundo[0] = a;
+    passagem.Mundo[1] = b;
+    return &passagem;
+}
+
+// Each step as Segmento takes it; for the traced object each result is also kept
+// as it is made.
 bool TPipeline::SegmentoCompleto(TXYZ& a, TXYZ& b) const {
-    if (inspecao_) return SegmentoInspecionado(a, b);
-    if (!RecortaZ(a, b)) return false;
+    TPassagem* passagem = NovaPassagem(false, a, b);
+    const bool naoFinito = perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z));
+    if (!RecortaZ(a, b)) return Fim(passagem, naoFinito ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras);
+    if (passagem) {
+        auto igual = [](const TXYZ& p, const TXYZ& q) { return p.X == q.X && p.Y == q.Y && p.Z == q.Z; };
+        const TXYZ(&mundo)[2] = passagem->Mundo;
+        passagem->Recortada =
+            !((igual(a, mundo[0]) && igual(b, mundo[1])) || (igual(a, mundo[1]) && igual(b, mundo[0])));
+        passagem->NaFrente[0] = a;
+        passagem->NaFrente[1] = b;
+    }
     if (perspectiva_) {
         a = Projeta(a);
         b = Projeta(b);
     }
-    return TClipping::ClipSegmento(a, b, limites_);
+    if (passagem) {
+        passagem->Projetada[0] = a;
+        passagem->Projetada[1] = b;
+        passagem->Codigos[0] = TClipping::Codigo(a, limites_);
+        passagem->Codigos[1] = TClipping::Codigo(b, limites_);
+    }
+    if (!TClipping::ClipSegmento(a, b, limites_)) return Fim(passagem, TPassagem::TFim::Fora);
+    if (passagem) {
+        passagem->Visivel[0] = a;
+        passagem->Visivel[1] = b;
+    }
+    return true;
 }
 
 bool TPipeline::Ponto(TXYZ& p) const {
-    if (inspecao_) return PontoInspecionado(p);
-    if (!PoeNaFrente(p)) return false;
+    TPassagem* passagem = NovaPassagem(true, p, p);
+    const bool naoFinito = perspectiva_ && !std::isfinite(p.Z);
+    if (!PoeNaFrente(p)) return Fim(passagem, naoFinito ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras);
+    if (passagem) passagem->NaFrente[0] = p;
     if (perspectiva_) p = Projeta(p);
-    return TClipping::ClipPonto(p.X, p.Y, limites_);
-}
-
-// The same steps as Segmento and Ponto, each result kept as it is made.
-bool TPipeline::SegmentoInspecionado(TXYZ& a, TXYZ& b) const {
-    TPassagem& passagem = inspecao_->Passagens.emplace_back();
-    passagem.Mundo[0] = a;
-    passagem.Mundo[1] = b;
-    const bool naoFinito = perspectiva_ && !(std::isfinite(a.Z) && std::isfinite(b.Z));
-    const TXYZ antes[2] = {a, b};
-    if (!RecortaZ(a, b)) {
-        passagem.Fim = naoFinito ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras;
-        return false;
+    if (passagem) {
+        passagem->Projetada[0] = p;
+        passagem->Codigos[0] = TClipping::Codigo(p, limites_);
     }
-    passagem.NaFrente[0] = a;
-    passagem.NaFrente[1] = b;
-    auto igual = [](const TXYZ& p, const TXYZ& q) { return p.X == q.X && p.Y == q.Y && p.Z == q.Z; };
-    passagem.Recortada = !((igual(a, antes[0]) && igual(b, antes[1])) || (igual(a, antes[1]) && igual(b, antes[0])));
-    if (perspectiva_) {
-        a = Projeta(a);
-        b = Projeta(b);
-    }
-    passagem.Projetada[0] = a;
-    passagem.Projetada[1] = b;
-    passagem.Codigos[0] = TClipping::Codigo(a, limites_);
-    passagem.Codigos[1] = TClipping::Codigo(b, limites_);
-    if (!TClipping::ClipSegmento(a, b, limites_)) {
-        passagem.Fim = TPassagem::TFim::Fora;
-        return false;
-    }
-    passagem.Visivel[0] = a;
-    passagem.Visivel[1] = b;
+    if (!TClipping::ClipPonto(p.X, p.Y, limites_)) return Fim(passagem, TPassagem::TFim::Fora);
+    if (passagem) passagem->Visivel[0] = p;
     return true;
 }
 
-bool TPipeline::PontoInspecionado(TXYZ& p) const {
-    TPassagem& passagem = inspecao_->Passagens.emplace_back();
-    passagem.Ponto = true;
-    passagem.Mundo[0] = p;
-    if (!PoeNaFrente(p)) {
-        passagem.Fim = perspectiva_ && !std::isfinite(p.Z) ? TPassagem::TFim::ZNaoFinito : TPassagem::TFim::Atras;
-        return false;
-    }
-    passagem.NaFrente[0] = p;
-    if (perspectiva_) p = Projeta(p);
-    passagem.Projetada[0] = p;
-    passagem.Codigos[0] = TClipping::Codigo(p, limites_);
-    if (!TClipping::ClipPonto(p.X, p.Y, limites_)) {
-        passagem.Fim = TPassagem::TFim::Fora;
-        return false;
-    }
-    passagem.Visivel[0] = p;
-    return true;
+bool TPipeline::Fim(TPassagem* passagem, TPassagem::TFim fim) {
+    if (passagem) passagem->Fim = fim;
+    return false;
 }

@@ -3,7 +3,7 @@
 
 #include "model/uXYZ.h"
 #include "viewing/uClipping.h"
-#include "viewing/uInspecao.h"
+#include "viewing/uRastro.h"
 #include "viewing/uWindow.h"
 
 // How the scene is seen at one moment: the near side, the projection and the window.
@@ -45,7 +45,7 @@ public:
         // perspective mode): nothing to trim, the same result as the whole path.
         const bool naFrente = a.Z >= distancia_ && b.Z >= distancia_ &&
                               (!perspectiva_ || (a.Z <= MaiorFinito && b.Z <= MaiorFinito));
-        if (inspecao_ || !naFrente) return SegmentoCompleto(a, b);
+        if (rastro_ || !naFrente) return SegmentoCompleto(a, b);
         if (perspectiva_) {
             a = Projeta(a);
             b = Projeta(b);
@@ -56,11 +56,11 @@ public:
     // inside the window.
     bool Ponto(TXYZ& p) const;
 
-    // The same pipeline, recording every passage into the inspection, which must
+    // The same pipeline, recording every passage into the trace, which must
     // outlive it.
-    TPipeline Inspecionando(TInspecao& inspecao) const {
+    TPipeline Rastreando(TRastro& rastro) const {
         TPipeline copia = *this;
-        copia.inspecao_ = &inspecao;
+        copia.rastro_ = &rastro;
         return copia;
     }
 
@@ -68,12 +68,14 @@ private:
     // NaFrente, and an end in front only by the allowance put onto the plane.
     bool PoeNaFrente(TXYZ& p) const;
     bool SegmentoCompleto(TXYZ& a, TXYZ& b) const;
-    bool SegmentoInspecionado(TXYZ& a, TXYZ& b) const;
+    // A new passage of the traced object, or none.
+    TPassagem* NovaPassagem(bool ponto, const TXYZ& a, const TXYZ& b) const;
+    // Says where the passage stopped, and returns false: nothing is drawn.
+    static bool Fim(TPassagem* passagem, TPassagem::TFim fim);
     static constexpr double MaiorFinito = std::numeric_limits<double>::max();
-    bool PontoInspecionado(TXYZ& p) const;
 
     bool perspectiva_;
     double distancia_;
     TRetanguloWindow limites_;
-    TInspecao* inspecao_ = nullptr;
+    TRastro* rastro_ = nullptr;
 };

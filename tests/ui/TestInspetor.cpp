@@ -8,7 +8,7 @@
 
 namespace {
 
-// The inspection window as a user opens it: an object selected in the list, then
+// The trace window as a user opens it: an object selected in the list, then
 // "Exibir" → "Inspecionar objeto".
 class Inspetor : public FormMainTeste {
 protected:
@@ -64,7 +64,7 @@ TEST_F(Inspetor, SegueORedesenhoEASelecao) {
     SelecionaLinha(0);
     EXPECT_EQ(Celula("Segmento 1", Mundo), "(-200; 0; 30) → (200; 0; 30)");
     Janela().close();
-    EXPECT_EQ(Cena().Inspecionado(), nullptr);
+    EXPECT_EQ(Cena().Rastreado(), nullptr);
 }
 
 }  // namespace

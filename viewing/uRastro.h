@@ -3,7 +3,7 @@
 
 #include "model/uXYZ.h"
 
-// What the pipeline did to one segment or point of the inspected object, stage by
+// What the pipeline did to one segment or point of the traced object, stage by
 // stage, recorded by the pipeline itself as the redraw runs: the same numbers the
 // picture is made of.
 struct TPassagem {
@@ -24,6 +24,6 @@ struct TPassagem {
 };
 
 // The passages of one object through one redraw, in the order they were made.
-struct TInspecao {
+struct TRastro {
     std::vector<TPassagem> Passagens;
 };

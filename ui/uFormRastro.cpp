@@ -1,4 +1,4 @@
-#include "ui/uFormInspecao.h"
+#include "ui/uFormRastro.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -54,14 +54,14 @@ QString Motivo(const TPassagem& passagem, const TCena& cena) {
 
 }  // namespace
 
-TFormInspecao::TFormInspecao(QWidget* parent) : QDialog(parent) {
+TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInspecao"));
     setWindowTitle(QStringLiteral("Inspecionar objeto"));
     setModal(false);
     resize(1360, 480);
     auto* layout = new QVBoxLayout(this);
     titulo_ = new QLabel(this);
-    titulo_->setObjectName(QStringLiteral("LabelInspecao"));
+    titulo_->setObjectName(QStringLiteral("LabelObjeto"));
     layout->addWidget(titulo_);
     tabela_ = new QTableWidget(0, NumColunas, this);
     tabela_->setObjectName(QStringLiteral("SGInspecao"));
@@ -74,7 +74,7 @@ TFormInspecao::TFormInspecao(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabela_);
 }
 
-int TFormInspecao::NovaLinha(const QString& titulo) {
+int TFormRastro::NovaLinha(const QString& titulo) {
     const int linha = tabela_->rowCount();
     tabela_->insertRow(linha);
     tabela_->setVerticalHeaderItem(linha, new QTableWidgetItem(titulo));
@@ -82,7 +82,7 @@ int TFormInspecao::NovaLinha(const QString& titulo) {
     return linha;
 }
 
-void TFormInspecao::MostraPontos(const TObjeto& objeto) {
+void TFormRastro::MostraPontos(const TObjeto& objeto) {
     std::vector<double> coordenadas;
     AcrescentaCoordenadas(objeto, coordenadas);
     for (std::size_t k = 0; k + 2 < coordenadas.size(); k += 3) {
@@ -91,10 +91,10 @@ void TFormInspecao::MostraPontos(const TObjeto& objeto) {
     }
 }
 
-void TFormInspecao::MostraPassagens(const TCena& cena, const TViewport& viewport) {
+void TFormRastro::MostraPassagens(const TCena& cena, const TViewport& viewport) {
     const TMapeamento mapeamento(viewport, cena.Window());
     int segmentos = 0, marcas = 0;
-    for (const TPassagem& p : cena.Inspecao().Passagens) {
+    for (const TPassagem& p : cena.Rastro().Passagens) {
         const int linha = NovaLinha(p.Ponto ? QStringLiteral("Marca %1").arg(++marcas)
                                             : QStringLiteral("Segmento %1").arg(++segmentos));
         tabela_->item(linha, Mundo)->setText(Extremos(p, p.Mundo));
@@ -113,9 +113,9 @@ void TFormInspecao::MostraPassagens(const TCena& cena, const TViewport& viewport
     }
 }
 
-void TFormInspecao::Atualiza(const TCena& cena, const TViewport& viewport) {
+void TFormRastro::Atualiza(const TCena& cena, const TViewport& viewport) {
     tabela_->setRowCount(0);
-    const TObjeto* objeto = cena.Inspecionado();
+    const TObjeto* objeto = cena.Rastreado();
     if (!objeto) {
         titulo_->setText(QStringLiteral("Nenhum objeto foi selecionado!"));
         return;

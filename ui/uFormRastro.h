@@ -8,17 +8,17 @@ class QLabel;
 class QTableWidget;
 
 // "Inspecionar objeto": a window beside the main one that shows, for the object
-// the scene inspects, its points in world coordinates and what the last redraw
+// the scene traces, its points in world coordinates and what the last redraw
 // did to each segment and point it generated: after the near-side trim, after the
 // projection, the region codes before the cut, after clipping, and the pixels it
 // landed on, or at which stage it vanished and why. The numbers are those the
 // pipeline recorded as it drew, not worked out again.
-class TFormInspecao : public QDialog {
+class TFormRastro : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormInspecao(QWidget* parent);
+    explicit TFormRastro(QWidget* parent);
 
-    // Fills the table from the scene's inspection, mapping to pixels as the redraw
+    // Fills the table from the scene's trace, mapping to pixels as the redraw
     // into the viewport does.
     void Atualiza(const TCena& cena, const TViewport& viewport);
 
