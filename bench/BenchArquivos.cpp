@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/uModeloToro.h"
-#include "ui/uArquivoCena.h"
-#include "ui/uArquivoObj.h"
-#include "ui/uRedesenho.h"
+#include "files/uArquivoCena.h"
+#include "files/uArquivoObj.h"
+#include "raster/uRedesenho.h"
 #include "uCenasDeTeste.h"
 
 // The files against the redraw they are measured by: saving and opening the mixed

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/uReta.h"
-#include "ui/uCanvas.h"
-#include "ui/uRedesenho.h"
+#include "raster/uCanvas.h"
+#include "raster/uRedesenho.h"
 #include "viewing/uCena.h"
 
 // The canvas's segments, the hot path of every redraw, and a whole redraw of a

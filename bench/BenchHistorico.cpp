@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/uMensagem.h"
-#include "ui/uCenaInicial.h"
-#include "ui/uPassoDisplayFile.h"
-#include "ui/uPassoNavegacao.h"
-#include "ui/uPassoTransformacao.h"
-#include "ui/uPassoZoom.h"
-#include "ui/uRedesenho.h"
-#include "ui/uVistaCena.h"
+#include "document/uCenaInicial.h"
+#include "history/uPassoDisplayFile.h"
+#include "history/uPassoNavegacao.h"
+#include "history/uPassoTransformacao.h"
+#include "history/uPassoZoom.h"
+#include "raster/uRedesenho.h"
+#include "history/uVistaCena.h"
 #include "uCenasDeTeste.h"
 #include "viewing/uNavegacao.h"
 

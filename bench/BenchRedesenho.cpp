@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/uMensagem.h"
-#include "ui/uRedesenho.h"
+#include "raster/uRedesenho.h"
 #include "uCenasDeTeste.h"
 #include "uContaAlocacoes.h"
 #include "viewing/uDesenho.h"

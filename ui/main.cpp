@@ -7,7 +7,7 @@
 
 #include "platform/uMensagem.h"
 #include "ui/uCaixaMensagem.h"
-#include "ui/uExportacaoDireta.h"
+#include "document/uExportacaoDireta.h"
 #include "ui/uLinhaDeComando.h"
 #include "ui/uMain.h"
 

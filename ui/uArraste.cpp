@@ -1,7 +1,7 @@
 #include "ui/uArraste.h"
 
 #include "ui/uComandosVista.h"
-#include "ui/uPassoNavegacao.h"
+#include "history/uPassoNavegacao.h"
 #include "viewing/uCena.h"
 #include "viewing/uCoordenadas.h"
 #include "viewing/uNavegacao.h"

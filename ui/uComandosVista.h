@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ui/uVistaCena.h"
+#include "history/uVistaCena.h"
 #include "viewing/uNavegacao.h"
 
 class TPasso;

@@ -8,14 +8,14 @@
 #include <QPushButton>
 
 #include "platform/uMensagem.h"
-#include "ui/uArquivoCena.h"
-#include "ui/uArquivoObj.h"
-#include "ui/uCenaInicial.h"
-#include "ui/uErroArquivo.h"
-#include "ui/uExportaImagem.h"
-#include "ui/uImportacao.h"
+#include "files/uArquivoCena.h"
+#include "files/uArquivoObj.h"
+#include "document/uCenaInicial.h"
+#include "files/uErroArquivo.h"
+#include "raster/uExportaImagem.h"
+#include "files/uImportacao.h"
 #include "ui/uMain.h"
-#include "ui/uPassoDisplayFile.h"
+#include "history/uPassoDisplayFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/uArraste.h"
 #include "ui/uComandosVista.h"
 #include "ui/uFormatacao.h"
-#include "ui/uRedesenho.h"
+#include "raster/uRedesenho.h"
 #include "ui/uViewPort.h"
 #include "viewing/uCena.h"
 #include "viewing/uNavegacao.h"

@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "raster/uTamanhoImagem.h"
+
 // The drawing surface: a fixed-size widget that keeps its picture in a retained
 // image and only shows it. Commands draw into Imagem() and then call update(). On a
 // screen with more than one device pixel per pixel it also keeps a sharp picture at
@@ -9,8 +11,8 @@
 class ViewPort : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Largura = 476;
-    static constexpr int Altura = 534;
+    static constexpr int Largura = LarguraImagem;
+    static constexpr int Altura = AlturaImagem;
 
     explicit ViewPort(QWidget* parent = nullptr);
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ui/uMain.h"
-#include "ui/uRedesenho.h"
+#include "raster/uRedesenho.h"
 #include "ui/uViewPort.h"
 
 namespace {

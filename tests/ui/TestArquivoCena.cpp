@@ -16,9 +16,9 @@
 #include "tests/ui/uCenaExata.h"
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uFormMainTeste.h"
-#include "ui/uArquivoCena.h"
-#include "ui/uErroArquivo.h"
-#include "ui/uRedesenho.h"
+#include "files/uArquivoCena.h"
+#include "files/uErroArquivo.h"
+#include "raster/uRedesenho.h"
 #include "viewing/uNavegacao.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "tests/ui/uCenaExata.h"
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uModeloToro.h"
-#include "ui/uArquivoObj.h"
-#include "ui/uErroArquivo.h"
+#include "files/uArquivoObj.h"
+#include "files/uErroArquivo.h"
 #include "viewing/uClasse.h"
 #include "viewing/uNavegacao.h"
 

@@ -3,7 +3,7 @@
 
 #include "model/UPonto.h"
 #include "tests/ui/uArquivosMainTeste.h"
-#include "ui/uArquivoCena.h"
+#include "files/uArquivoCena.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "tests/ui/uImagemTeste.h"
-#include "ui/uCanvas.h"
+#include "raster/uCanvas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "model/UPonto.h"
 #include "tests/ui/uImagemTeste.h"
-#include "ui/uDesenhistaCanvas.h"
+#include "raster/uDesenhistaCanvas.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "tests/ui/uCenaExata.h"
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uFormMainTeste.h"
-#include "ui/uErroArquivo.h"
-#include "ui/uExportaImagem.h"
+#include "files/uErroArquivo.h"
+#include "raster/uExportaImagem.h"
 #include "viewing/uDesenho.h"
 #include "viewing/uNavegacao.h"
 

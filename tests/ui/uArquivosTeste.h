@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "ui/uErroArquivo.h"
+#include "files/uErroArquivo.h"
 
 // Files for the tests of the file layer, and the messages it refuses them with.
 namespace ArquivosTeste {

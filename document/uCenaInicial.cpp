@@ -1,0 +1,41 @@
+#include "document/uCenaInicial.h"
+
+#include <memory>
+
+#include "model/uReta.h"
+#include "raster/uTamanhoImagem.h"
+#include "viewing/uCena.h"
+#include "viewing/uLimitesDaWindow.h"
+
+namespace {
+
+constexpr int MargemViewport = 10;
+constexpr double ExtensaoEixo = 200;
+
+std::unique_ptr<TReta> Eixo(const std::string& nome, double dx, double dy) {
+    return std::make_unique<TReta>(nome, TPonto("", -dx, -dy, 0), TPonto("", dx, dy, 0));
+}
+
+TRetanguloWindow LimitesIniciais(const TViewport& viewport) {
+    return {-viewport.XvMax / 2.0, viewport.XvMax / 2.0, -viewport.YvMax / 2.0, viewport.YvMax / 2.0};
+}
+
+}  // namespace
+
+TViewport ViewportInicial() {
+    return {MargemViewport, LarguraImagem - MargemViewport, MargemViewport, AlturaImagem - MargemViewport};
+}
+
+TWindow WindowInicial(const TViewport& viewport) {
+    const TRetanguloWindow limites = LimitesIniciais(viewport);
+    return TWindow(limites.XMin, limites.XMax, limites.YMin, limites.YMax);
+}
+
+void MontaCenaInicial(TCena& cena, const TViewport& viewport) {
+    cena.Limpar();
+    DefineLimites(cena.Window(), LimitesIniciais(viewport));
+    cena.Perspectiva = false;
+    cena.Distancia = 0;
+    cena.Adicionar(Eixo("Eixo X", ExtensaoEixo, 0));
+    cena.Adicionar(Eixo("Eixo Y", 0, ExtensaoEixo));
+}

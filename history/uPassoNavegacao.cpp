@@ -1,0 +1,38 @@
+#include "history/uPassoNavegacao.h"
+
+#include "history/uVistaCena.h"
+#include "viewing/uCena.h"
+#include "viewing/uCoordenadas.h"
+
+TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TComando comando)
+    : TPasso(nome, cena, vista),
+      coordenadas_(CoordenadasDe(cena)),
+      perspectiva_(cena.Perspectiva),
+      distancia_(cena.Distancia),
+      comando_(std::move(comando)) {}
+
+std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, TCena& cena, TVistaCena& vista,
+                                                          TComando comando) {
+    std::unique_ptr<TPassoNavegacao> passo(new TPassoNavegacao(nome, cena, vista, std::move(comando)));
+    passo->comando_(cena);
+    if (passo->MudouACena()) return passo;
+    passo->Desfaz();
+    return nullptr;
+}
+
+bool TPassoNavegacao::MudouACena() {
+    return Cena().Perspectiva != perspectiva_ || Cena().Distancia != distancia_ ||
+           !MesmosValores(CoordenadasDe(Cena()), coordenadas_);
+}
+
+void TPassoNavegacao::Desfaz() {
+    RestauraCoordenadas(Cena(), coordenadas_);
+    Cena().Perspectiva = perspectiva_;
+    Cena().Distancia = distancia_;
+    Vista().ProjecaoRestaurada();
+}
+
+void TPassoNavegacao::Refaz() {
+    comando_(Cena());
+    Vista().ProjecaoRestaurada();
+}

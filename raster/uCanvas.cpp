@@ -1,0 +1,158 @@
+#include "raster/uCanvas.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Exact arithmetic for the start of a clipped segment: the products of two
+// differences of 32-bit ends need more than 64 bits.
+using Largo = __int128;
+
+// A segment along its major axis u (the one it spans more of) and its minor axis v.
+// The pixel at u has the v nearest to the ideal line, halves away from the end with
+// the lower u. ua < ub, 0 ≤ adv ≤ du.
+struct TReta2d {
+    long long ua, va, du, adv;
+    int passoV;  // +1 or −1
+
+    // v(u) = va ± floor(((u − ua)·2·adv + du) / (2·du))
+    long long V(long long u) const {
+        const Largo numerador = Largo(u - ua) * 2 * adv + du;
+        return va + passoV * static_cast<long long>(numerador / (Largo(2) * du));
+    }
+};
+
+// The first u in [de, ate] for which dentro(u) holds, when dentro is false and then
+// true along u; ate + 1 when it never holds.
+template <class Predicado>
+long long PrimeiroU(long long de, long long ate, Predicado dentro) {
+    long long baixo = de, alto = ate + 1;
+    while (baixo < alto) {
+        const long long meio = baixo + (alto - baixo) / 2;
+        if (dentro(meio))
+            alto = meio;
+        else
+            baixo = meio + 1;
+    }
+    return baixo;
+}
+
+}  // namespace
+
+TCanvas::TCanvas(QImage& imagem) {
+    if (imagem.format() != QImage::Format_RGB32) throw std::invalid_argument("TCanvas needs a Format_RGB32 image");
+    bits_ = imagem.bits();  // detaches the image once, not per segment
+    bytesPorLinha_ = imagem.bytesPerLine();
+    largura_ = imagem.width();
+    altura_ = imagem.height();
+}
+
+void TCanvas::Preenche(long long x1, long long y1, long long x2, long long y2, QRgb cor) {
+    x1 = std::max(x1, 0LL);
+    y1 = std::max(y1, 0LL);
+    x2 = std::min(x2, largura_ - 1);
+    y2 = std::min(y2, altura_ - 1);
+    if (x1 > x2 || y1 > y2) return;
+    for (long long y = y1; y <= y2; ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(bits_ + y * bytesPorLinha_);
+        std::fill(linha + x1, linha + x2 + 1, cor);
+    }
+}
+
+void TCanvas::PreencheRetangulo(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    Preenche(x1, y1, x2 - 1LL, y2 - 1LL, pincel_);
+}
+
+void TCanvas::Retangulo(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const long long direita = x2 - 1LL, baixo = y2 - 1LL;
+    if (direita < x1 || baixo < y1) return;
+    Preenche(x1 + 1LL, y1 + 1LL, direita - 1, baixo - 1, pincel_);
+    Preenche(x1, y1, direita, y1, caneta_);
+    Preenche(x1, baixo, direita, baixo, caneta_);
+    Preenche(x1, y1, x1, baixo, caneta_);
+    Preenche(direita, y1, direita, baixo, caneta_);
+}
+
+void TCanvas::Marcador(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const long long esquerda = x1, topo = y1, direita = x2, baixo = y2;
+    Preenche(esquerda + 1, topo + 1, direita - 1, baixo - 1, pincel_);
+    Preenche(esquerda + 1, topo, direita - 1, topo, caneta_);
+    Preenche(esquerda + 1, baixo, direita - 1, baixo, caneta_);
+    Preenche(esquerda, topo + 1, esquerda, baixo - 1, caneta_);
+    Preenche(direita, topo + 1, direita, baixo - 1, caneta_);
+}
+
+void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
+    const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+    const bool xMaior = std::llabs(dx) >= std::llabs(dy);
+    long long ua = xMaior ? x1 : y1, va = xMaior ? y1 : x1;
+    long long ub = xMaior ? x2 : y2, vb = xMaior ? y2 : x2;
+    // Always walk from the lower major coordinate, so that both orders of the ends
+    // give the same pixels.
+    if (ua > ub) {
+        std::swap(ua, ub);
+        std::swap(va, vb);
+    }
+    if (ua == ub) {  // a single pixel
+        Preenche(x1, y1, x1, y1, caneta_);
+        return;
+    }
+    const long long limiteU = xMaior ? largura_ : altura_;
+    const long long limiteV = xMaior ? altura_ : largura_;
+    const TReta2d reta{ua, va, ub - ua, std::llabs(vb - va), vb >= va ? 1 : -1};
+
+    // The pixels inside the image form one run of u: inside along u, and with v(u)
+    // inside, which is monotonic in u. Only when an end's v lies outside must that
+    // run be searched for.
+    long long de = std::max(ua, 0LL), ate = std::min(ub, limiteU - 1);
+    if (de > ate) return;
+    if (std::min(va, vb) < 0 || std::max(va, vb) >= limiteV) {
+        const auto jaEntrou = [&](long long u) {
+            const long long v = reta.V(u);
+            return reta.passoV > 0 ? v >= 0 : v < limiteV;
+        };
+        const auto jaSaiu = [&](long long u) {
+            const long long v = reta.V(u);
+            return reta.passoV > 0 ? v >= limiteV : v < 0;
+        };
+        de = PrimeiroU(de, ate, jaEntrou);
+        ate = PrimeiroU(de, ate, jaSaiu) - 1;
+        if (de > ate) return;
+    }
+
+    // Incremental from the first pixel inside: v and the remainder of the division
+    // in V, the exact arithmetic only needed when the run starts after the end.
+    const long long denominador = 2 * reta.du;
+    long long v = va, resto = reta.du;
+    if (de > ua) {
+        const Largo numerador = Largo(de - ua) * 2 * reta.adv + reta.du;
+        v = reta.V(de);
+        resto = static_cast<long long>(numerador % denominador);
+    }
+    // Along the run a pixel pointer moves one step along u each time and one step
+    // along v when the remainder overflows.
+    const long long x = xMaior ? de : v, y = xMaior ? v : de;
+    QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + y * bytesPorLinha_) + x;
+    const std::ptrdiff_t pixelsPorLinha = bytesPorLinha_ / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    const std::ptrdiff_t passoU = xMaior ? 1 : pixelsPorLinha;
+    const std::ptrdiff_t passoV = (xMaior ? pixelsPorLinha : 1) * reta.passoV;
+    const long long incremento = 2 * reta.adv;
+    const QRgb cor = caneta_;
+    // The step along v is taken without a branch: for most slopes it comes at no
+    // predictable rhythm, and a mispredicted branch costs more than the pixel.
+    for (long long u = de; u <= ate; ++u) {
+        *pixel = cor;
+        resto += incremento;
+        const bool sobe = resto >= denominador;
+        resto -= sobe ? denominador : 0;
+        pixel += passoU + (sobe ? passoV : 0);
+    }
+}

@@ -1,0 +1,59 @@
+#include "raster/uExportaImagem.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QSvgGenerator>
+
+#include "files/uArquivoDisco.h"
+#include "raster/uDesenhistaSvg.h"
+#include "raster/uRedesenho.h"
+#include "raster/uTamanhoImagem.h"
+
+namespace {
+
+const QSize Tamanho(LarguraImagem, AlturaImagem);
+
+QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho) {
+    QImage imagem(Tamanho, QImage::Format_RGB32);
+    Redesenha(cena, viewport, imagem);
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    saida.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&saida, "png").write(imagem))
+        RecusaGravacao(caminho, QStringLiteral("a imagem não pôde ser codificada em PNG"));
+    return bytes;
+}
+
+QByteArray Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&saida);
+    svg.setSize(Tamanho);
+    svg.setResolution(96);  // the CSS pixel: the picture is 476 × 534 px
+    svg.setViewBox(QRect(QPoint(0, 0), Tamanho));
+    svg.setTitle(QStringLiteral("QTZ8270"));
+    svg.setDescription(QFileInfo(caminho).fileName());
+    QPainter pintor(&svg);
+    pintor.fillRect(QRect(QPoint(0, 0), Tamanho), Qt::white);
+    TDesenhistaSvg desenhista(pintor, viewport, cena.Window());
+    desenhista.Moldura(Cores::Azul);
+    cena.MontaVisiveis();
+    DesenhaVisiveis(cena, desenhista);
+    pintor.end();
+    return bytes;
+}
+
+}  // namespace
+
+void ExportaImagem(const QString& caminho, TCena& cena, const TViewport& viewport) {
+    const QString sufixo = QFileInfo(caminho).suffix().toLower();
+    if (sufixo == QLatin1StringView("png"))
+        GravaArquivo(caminho, Png(cena, viewport, caminho));
+    else if (sufixo == QLatin1StringView("svg"))
+        GravaArquivo(caminho, Svg(cena, viewport, caminho));
+    else
+        RecusaGravacao(caminho, QStringLiteral("o formato da imagem vem do nome: termine-o em .png ou em .svg"));
+}
