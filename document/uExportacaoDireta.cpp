@@ -7,7 +7,7 @@
 #include "files/uImportacao.h"
 #include "viewing/uCena.h"
 
-void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida) {
+void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala) {
     const TViewport viewport = ViewportInicial();
     TCena cena(WindowInicial(viewport));
     MontaCenaInicial(cena, viewport);
@@ -15,5 +15,5 @@ void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida) {
         ImportaModelo(LeObj(arquivo), cena);
     else
         AplicaConteudo(LeCena(arquivo), cena);
-    ExportaImagem(saida, cena, viewport);
+    ExportaImagem(saida, cena, viewport, escala);
 }

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (linha.PedeVersao()) linha.MostraVersao();
     if (linha.Saida().isEmpty()) return Janela(linha.Arquivo());
     try {
-        ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida());
+        ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala());
         return 0;
     } catch (const std::exception& erro) {
         return Falha(erro.what());

@@ -40,6 +40,9 @@ TEST_F(Programa, ExportsTheViewPortsPixelsOfASceneWithNoDisplay) {
 
     EXPECT_EQ(Roda({"--exportar-imagem=" + Caminho("figura.svg"), Caminho("cena.qtz")}).Codigo, 0);
     EXPECT_TRUE(Conteudo("figura.svg").contains("<svg"));
+
+    EXPECT_EQ(Roda({"--exportar-imagem", Caminho("dobro.png"), "--escala", "2", Caminho("cena.qtz")}).Codigo, 0);
+    EXPECT_EQ(QImage(Caminho("dobro.png")).size(), 2 * Viewport().Imagem().size());
 }
 
 TEST_F(Programa, ExportsAModelAsTheStartUpSceneWithItImported) {
@@ -63,6 +66,7 @@ TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
         {{"--exportar-imagem", "%1/f.png", "%1/ruim.qtz"}, "ruim.qtz"},
         {{"--exportar-imagem", "%1/f.bmp", "%1/boa.qtz"}, "f.bmp"},
         {{"--exportar-imagem", "%1/f.png"}, "Falta o ARQUIVO"},
+        {{"--exportar-imagem", "%1/f.png", "--escala", "16", "%1/boa.qtz"}, "escala"},
         {{"--exportar-imagem", "%1/f.png", "%1/a.qtz", "%1/b.qtz"}, "Argumentos demais"},
         {{"--desconhecida"}, "desconhecida"},
     };
