@@ -7,7 +7,7 @@
 #include "files/uImportacao.h"
 #include "viewing/uCena.h"
 
-void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, bool ajustar) {
+void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala, bool ajustar) {
     const TViewport viewport = ViewportInicial();
     TCena cena(WindowInicial(viewport));
     MontaCenaInicial(cena, viewport);
@@ -15,5 +15,5 @@ void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, bool a
         ImportaModelo(LeObj(arquivo), cena, ajustar);
     else
         AplicaConteudo(LeCena(arquivo), cena);
-    ExportaImagem(saida, cena, viewport);
+    ExportaImagem(saida, cena, viewport, escala);
 }
