@@ -58,6 +58,10 @@ public:
     bool ExportaObj(const QString& caminho);
     bool ExportaImagem(const QString& caminho);  // PNG or SVG by the suffix
     bool AbreArquivo(const QString& caminho);
+    // Whether ImportaObj fits the model into the window (the default) or keeps the
+    // file's coordinates.
+    bool AjusteAoImportar() const { return ajusteAoImportar_; }
+    void DefineAjusteAoImportar(bool ajustar) { ajusteAoImportar_ = ajustar; }
 
     // The history: undoing gives back exactly the state before the last step, redoing
     // exactly the state after it. Modificada tells whether the scene differs from the
@@ -152,6 +156,7 @@ private:
     // Declared after the scene that its steps refer to, so released before it.
     QUndoStack historico_;
     QString arquivo_;  // the scene's file; empty before the first save or open
+    bool ajusteAoImportar_ = true;
     // Widgets owned by this form through Qt's parent-child tree.
     ViewPort* viewPort_ = nullptr;
     QListWidget* listDisplayFile_ = nullptr;

@@ -56,7 +56,7 @@ bool TFormMain::ImportaObj(const QString& caminho) {
     if (!SemFalha([&] { objetos = LeObj(caminho); })) return false;
     const int slot = cena_.NumObjetos() + 1, quantidade = static_cast<int>(objetos.size());
     if (quantidade == 0) return true;
-    ImportaModelo(std::move(objetos), cena_);
+    ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
     Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, *this, slot, quantidade));
     EntradasIncluidas(slot, quantidade);
     Redesenha();

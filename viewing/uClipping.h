@@ -3,7 +3,6 @@
 
 #include "model/uReta.h"
 #include "model/uXYZ.h"
-#include "viewing/uLimitesDaWindow.h"
 #include "viewing/uWindow.h"
 
 // The line-clipping algorithm a scene draws with: the region codes with a single

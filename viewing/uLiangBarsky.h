@@ -1,6 +1,6 @@
 #pragma once
 #include "model/uXYZ.h"
-#include "viewing/uLimitesDaWindow.h"
+#include "viewing/uWindow.h"
 
 // The numbers of one Liang–Barsky cut, border by border (left, right, bottom, top),
 // as the inspection window shows them. The segment is a + t·(b − a), 0 ≤ t ≤ 1, and

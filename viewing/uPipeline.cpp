@@ -24,7 +24,7 @@ TXYZ Corte(const TXYZ& frente, const TXYZ& atras, double d) {
 }  // namespace
 
 TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window, TAlgoritmoRecorte algoritmo)
-    : perspectiva_(perspectiva), distancia_(distancia), limites_(LimitesDe(window)), algoritmo_(algoritmo) {}
+    : perspectiva_(perspectiva), distancia_(distancia), limites_(window.Limites()), algoritmo_(algoritmo) {}
 
 TXYZ TPipeline::CorteNoPlano(const TXYZ& frente, const TXYZ& atras) const { return Corte(frente, atras, distancia_); }
 

@@ -92,7 +92,7 @@ protected:
 };
 
 TEST_P(RecortePoligonoAleatorio, FicaDentroDaWindow) {
-    const TRetanguloWindow w = LimitesDe(Window);
+    const TRetanguloWindow w = Window.Limites();
     for (int n = 0; n < 5000; ++n) {
         const std::vector<TXYZ> poligono = Qualquer(std::uniform_int_distribution<int>(3, 9)(aleatorio_));
         const std::vector<TXYZ>& visivel = recorte_.Recorta(Pipeline(), poligono);
@@ -118,7 +118,7 @@ TEST_P(RecortePoligonoAleatorio, PoligonoTodoDentroFicaComoEra) {
 }
 
 TEST_P(RecortePoligonoAleatorio, AreaDoConvexoVisivel) {
-    const TRetanguloWindow w = LimitesDe(Window);
+    const TRetanguloWindow w = Window.Limites();
     for (int n = 0; n < 300; ++n) {
         const std::vector<TXYZ> poligono = Convexo();
         const double esperada = AreaIntegrada(Projetado(poligono), w);
