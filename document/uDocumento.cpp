@@ -73,7 +73,7 @@ bool TDocumento::ImportaObj(const QString& caminho) {
     if (!SemFalha([&] { objetos = LeObj(caminho); })) return false;
     const int slot = cena_.NumObjetos() + 1, quantidade = static_cast<int>(objetos.size());
     if (quantidade == 0) return true;
-    ImportaModelo(std::move(objetos), cena_);
+    ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
     Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, *this, slot, quantidade));
     EntradasIncluidas(slot, quantidade);
     Redesenha();
@@ -84,8 +84,8 @@ bool TDocumento::ExportaObj(const QString& caminho) const {
     return SemFalha([&] { GravaObj(caminho, cena_); });
 }
 
-bool TDocumento::ExportaImagem(const QString& caminho) {
-    return SemFalha([&] { ::ExportaImagem(caminho, cena_, viewport_); });
+bool TDocumento::ExportaImagem(const QString& caminho, int escala) {
+    return SemFalha([&] { ::ExportaImagem(caminho, cena_, viewport_, escala); });
 }
 
 bool TDocumento::AbreArquivo(const QString& caminho) {

@@ -50,8 +50,13 @@ public:
     bool SalvaCena(const QString& caminho);
     bool ImportaObj(const QString& caminho);
     bool ExportaObj(const QString& caminho) const;
-    bool ExportaImagem(const QString& caminho);  // PNG or SVG by the suffix
+    // PNG or SVG by the suffix; a PNG at the scale given.
+    bool ExportaImagem(const QString& caminho, int escala = 1);
     bool AbreArquivo(const QString& caminho);
+    // Whether ImportaObj fits the model into the window (the default) or keeps the
+    // file's coordinates.
+    bool AjusteAoImportar() const { return ajusteAoImportar_; }
+    void DefineAjusteAoImportar(bool ajustar) { ajusteAoImportar_ = ajustar; }
     // The start-up scene again, with a new history and no file.
     void Novo();
 
@@ -99,5 +104,6 @@ private:
     // Declared after the scene that its steps refer to, so released before it.
     QUndoStack historico_;
     QString arquivo_;
+    bool ajusteAoImportar_ = true;
     TVistaDocumento* vista_ = nullptr;
 };

@@ -2,7 +2,8 @@
 
 #include "document/uDocumento.h"
 
-bool ExportaImagemDoArquivo(const QString& arquivo, const QString& saida) {
+bool ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala, bool ajustar) {
     TDocumento documento;
-    return documento.AbreArquivo(arquivo) && documento.ExportaImagem(saida);
+    documento.DefineAjusteAoImportar(ajustar);
+    return documento.AbreArquivo(arquivo) && documento.ExportaImagem(saida, escala);
 }

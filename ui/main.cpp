@@ -3,10 +3,11 @@
 #include <QLocale>
 #include <QTranslator>
 #include <iostream>
+#include <memory>
 
-#include "platform/uMensagem.h"
-#include "ui/uCaixaMensagem.h"
 #include "document/uExportacaoDireta.h"
+#include "ui/uAplicacao.h"
+#include "ui/uInicio.h"
 #include "ui/uLinhaDeComando.h"
 #include "ui/uMain.h"
 
@@ -17,17 +18,9 @@ int Falha(const std::string& mensagem) {
     return 1;
 }
 
-// The window, with the file of the command line opened in it. A file that cannot be
-// opened is reported on standard error and ends the program before any window shows.
 int Janela(const QString& arquivo) {
     TFormMain formMain;
-    if (!arquivo.isEmpty()) {
-        DefineMostraMensagem(nullptr);  // messages go to standard error meanwhile
-        const bool aberto = formMain.AbreArquivo(arquivo);
-        InstalaCaixaDeMensagem();
-        if (!aberto) return 1;
-    }
-    formMain.show();
+    MostraAoIniciar(formMain, arquivo);
     return QApplication::exec();
 }
 
@@ -35,7 +28,7 @@ int Janela(const QString& arquivo) {
 
 int main(int argc, char** argv) {
     if (TLinhaDeComando::SemJanela(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
+    const std::unique_ptr<QApplication> aplicacao = CriaAplicacao(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QTZ8270"));
     QApplication::setApplicationVersion(QStringLiteral(QTZ8270_VERSAO));
     // Qt's own texts (file dialogs, the command line's help) in Portuguese, where installed.
@@ -50,5 +43,5 @@ int main(int argc, char** argv) {
     if (linha.PedeVersao()) linha.MostraVersao();
     if (linha.Saida().isEmpty()) return Janela(linha.Arquivo());
     // No message box is installed: the reason of a failure goes to standard error.
-    return ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida()) ? 0 : 1;
+    return ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala()) ? 0 : 1;
 }

@@ -57,6 +57,10 @@ public:
     bool ExportaObj(const QString& caminho) { return documento_.ExportaObj(caminho); }
     bool ExportaImagem(const QString& caminho) { return documento_.ExportaImagem(caminho); }
     bool AbreArquivo(const QString& caminho) { return documento_.AbreArquivo(caminho); }
+    // Whether ImportaObj fits the model into the window (the default) or keeps the
+    // file's coordinates.
+    bool AjusteAoImportar() const { return documento_.AjusteAoImportar(); }
+    void DefineAjusteAoImportar(bool ajustar) { documento_.DefineAjusteAoImportar(ajustar); }
     void Desfaz() { documento_.Desfaz(); }
     void Refaz() { documento_.Refaz(); }
     bool Modificada() const { return documento_.Modificada(); }
