@@ -6,6 +6,7 @@
 #include "files/uArquivoObj.h"
 #include "files/uErroArquivo.h"
 #include "files/uImportacao.h"
+#include "history/uPassoAlgoritmo.h"
 #include "history/uPassoDisplayFile.h"
 #include "history/uPassoNavegacao.h"
 #include "history/uPassoSubstituicao.h"
@@ -148,6 +149,11 @@ void TDocumento::RotacionaWindow(int eixo, int angulo) {
 void TDocumento::DefineProjecao(bool perspectiva) {
     const QString nome = perspectiva ? QStringLiteral("Projeção Perspectiva") : QStringLiteral("Projeção Paralela");
     Navega(nome, [perspectiva](TCena& cena) { DefinirProjecao(cena, perspectiva); });
+}
+
+void TDocumento::DefineAlgoritmoRecorte(TAlgoritmoRecorte algoritmo) {
+    Registra(TPassoAlgoritmo::Executa(QStringLiteral("Recorte de linhas"), cena_, *this, algoritmo));
+    Redesenha();
 }
 
 void TDocumento::Arrasta(double dx, double dy) {

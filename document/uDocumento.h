@@ -75,6 +75,8 @@ public:
     // The same step without the redraw (the wheel takes several, then redraws once).
     void PassoDeZoom(TZoom zoom);
     void DefineProjecao(bool perspectiva);
+    // "Exibir → Recorte de linhas".
+    void DefineAlgoritmoRecorte(TAlgoritmoRecorte algoritmo);
     // A drag's pan, from the scene as it was at the press.
     void Arrasta(double dx, double dy);
 

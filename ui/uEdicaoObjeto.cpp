@@ -8,6 +8,7 @@
 #include "model/uReta.h"
 #include "platform/uMensagem.h"
 #include "ui/uConversao.h"
+#include "ui/uCoresObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormatacao.h"
 #include "ui/uIncluirObjeto.h"
@@ -33,6 +34,7 @@ class TEdicao : public TLeituraCoordenadas {
 public:
     TEdicao(const TObjeto& objeto, TClasse classe, double distancia) : classe_(classe), distancia_(distancia) {
         nome_ = QString::fromStdString(objeto.Nome);
+        aparencia_ = objeto.Aparencia;
         Le(objeto);
     }
 
@@ -40,6 +42,7 @@ public:
 
     void Preenche(TFormIncluir& dialogo) const {
         dialogo.MostraObjeto(nome_, classe_);
+        dialogo.Cores().Mostra(aparencia_);
         switch (classe_) {
             case TClasse::Ponto: dialogo.DefineCoordenadasPonto(linhas_.at(0)); break;
             case TClasse::Reta: dialogo.DefineCoordenadasReta({linhas_.at(0), linhas_.at(1)}); break;
@@ -55,6 +58,7 @@ public:
     // Whether the confirmed dialog still shows exactly what the edit put in it.
     bool Inalterado(const TFormIncluir& dialogo) const {
         if (dialogo.ClasseObjeto() != classe_ || dialogo.NomeObjeto() != nome_) return false;
+        if (dialogo.Cores().Aparencia(classe_) != aparencia_) return false;
         if (classe_ == TClasse::WireFrame) return dialogo.NumVertices() == static_cast<int>(vertices_.size());
         const std::vector<TTextosPonto> agora = Textos(dialogo);
         for (std::size_t r = 0; r < agora.size(); ++r)
@@ -186,6 +190,7 @@ private:
     TClasse classe_;
     double distancia_;
     QString nome_;
+    TAparencia aparencia_;
     bool cabe_ = true;
     std::vector<TTextosPonto> linhas_;   // what the fields show, point by point
     std::vector<TCampoPreenchido> campos_;

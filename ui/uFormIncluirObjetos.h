@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class TCena;
+class TCoresObjeto;
 class TSuperficie;
 
 // The modal dialog "Incluir Objetos" in which the user describes one new object:
@@ -54,6 +55,9 @@ public:
     std::array<TTextosPonto, 2> CoordenadasReta() const;
     // Every point row of the grid, in order.
     std::vector<TTextosPonto> LinhasGrade(TGrade grade) const;
+
+    // "Cor…", and on the polygon page "Preencher" and "Cor do preenchimento…".
+    TCoresObjeto& Cores() const { return *cores_; }
 
     // Lists the cena's surfaces by name, in display-file order, the first selected.
     void AtualizaListaSuperficies();
@@ -111,4 +115,5 @@ private:
     QComboBox* comboSuperficie_ = nullptr;
     QComboBox* comboDe_ = nullptr;
     QComboBox* comboPara_ = nullptr;
+    TCoresObjeto* cores_ = nullptr;
 };

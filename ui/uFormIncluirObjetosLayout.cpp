@@ -12,6 +12,7 @@
 #include <span>
 
 #include "ui/uControles.h"
+#include "ui/uCoresObjeto.h"
 #include "ui/uEstilo.h"
 #include "ui/uFormIncluirObjetos.h"
 
@@ -136,6 +137,9 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
     QPushButton& cancela = Botao(*this, "Button2", QStringLiteral("Cancel"), {240, 232, 75, 25});
     for (QPushButton* botao : {&ok, &cancela}) Estilo::AplicaFonteDestacada(*botao, Estilo::Vermelho, 16);
     ConectaBotoes(ok, cancela);
+    // After OK and Cancel in the Tab order, so that the earlier controls keep theirs.
+    cores_ = new TCoresObjeto(*this, {304, 6, 75, 25}, *paginas_, *paginas_->findChild<QWidget*>(QStringLiteral("TabSheetPoligono")),
+                              {56, 270, 81, 17}, {144, 266, 171, 25});
 }
 
 void TFormIncluir::CriaPaginaPonto() {

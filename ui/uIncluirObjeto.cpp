@@ -12,6 +12,7 @@
 #include "model/uReta.h"
 #include "platform/uMensagem.h"
 #include "ui/uConversao.h"
+#include "ui/uCoresObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "viewing/uCena.h"
 
@@ -80,15 +81,8 @@ std::unique_ptr<TObjeto> Superficie(std::string nome, const TFormIncluir& dialog
     return superficie;
 }
 
-}  // namespace
-
-double TLeituraCoordenadas::Inteiro(const TCampoCoordenada&, const QString& texto) const { return StrToInt(texto); }
-
-double TLeituraCoordenadas::Real(const TCampoCoordenada&, const QString& texto) const { return StrToFloat(texto); }
-
-TVertice TLeituraCoordenadas::Vertice(int, const TVertice& registro) const { return registro; }
-
-std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
+// The object with the geometry the dialog describes.
+std::unique_ptr<TObjeto> MontaGeometria(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     std::string nome = dialogo.NomeObjeto().toStdString();
     const TClasse classe = dialogo.ClasseObjeto();
     switch (classe) {
@@ -110,6 +104,20 @@ std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeitura
         case TClasse::Outra: break;  // no tab makes another kind
     }
     throw std::logic_error("MontaObjeto: classe sem aba");
+}
+
+}  // namespace
+
+double TLeituraCoordenadas::Inteiro(const TCampoCoordenada&, const QString& texto) const { return StrToInt(texto); }
+
+double TLeituraCoordenadas::Real(const TCampoCoordenada&, const QString& texto) const { return StrToFloat(texto); }
+
+TVertice TLeituraCoordenadas::Vertice(int, const TVertice& registro) const { return registro; }
+
+std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
+    std::unique_ptr<TObjeto> objeto = MontaGeometria(dialogo, leitura);
+    objeto->Aparencia = dialogo.Cores().Aparencia(dialogo.ClasseObjeto());
+    return objeto;
 }
 
 std::unique_ptr<TObjeto> PedeObjeto(const TCena& cena, TFormIncluir& dialogo) {

@@ -1,5 +1,6 @@
 #include "ui/uMain.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -72,7 +73,14 @@ void TFormMain::ExcluiObjeto() {
     if (slot != 0) documento_.Exclui(slot);
 }
 
+void TFormMain::MostraAlgoritmo() {
+    for (std::size_t i = 0; i < std::size(acoesRecorte_); ++i)
+        if (acoesRecorte_[i]) acoesRecorte_[i]->setChecked(Cena().AlgoritmoRecorte == static_cast<TAlgoritmoRecorte>(i));
+}
+
 void TFormMain::Redesenha() {
+    // Undoing, redoing and opening may have changed the choice.
+    MostraAlgoritmo();
     RedesenhaViewPort(Cena(), documento_.Viewport(), *viewPort_);
     if (inspetor_) inspetor_->Atualiza();
     if (mouseVista_) mouseVista_->AtualizaRotulo();

@@ -140,6 +140,8 @@ private:
     // exactly the caption.
     void MostraArquivo();
     void MostraModificacao();
+    // The choice of "Exibir → Recorte de linhas" as the scene has it.
+    void MostraAlgoritmo();
 
     TDocumento documento_;
     // Widgets, dialogs and helpers owned by this form through Qt's parent-child tree.
@@ -151,6 +153,8 @@ private:
     TFormIncluir* formIncluir_ = nullptr;
     TFormTransform* formTransform_ = nullptr;
     TInspetor* inspetor_ = nullptr;
+    // "Cohen–Sutherland" and "Liang–Barsky", in the order of TAlgoritmoRecorte.
+    QAction* acoesRecorte_[2] = {};
     // Not a child: it reads the document, and is released before it.
     std::unique_ptr<TMouseVista> mouseVista_;
 };

@@ -1,4 +1,5 @@
 // The main window's controls, placed as its layout gives them, and its menus.
+#include <QActionGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -88,6 +89,20 @@ void TFormMain::CriaMenus() {
     inspetor_ = new TInspetor(Cena(), documento_.Viewport(), *listDisplayFile_, *this, [this] { Redesenha(); });
     connect(acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey),
             &QAction::triggered, inspetor_, &TInspetor::Mostra);
+    QMenu* recorte = exibir->addMenu(QStringLiteral("Recorte de &linhas"));
+    recorte->menuAction()->setObjectName(QStringLiteral("MenuRecorte"));
+    auto* algoritmos = new QActionGroup(this);
+    const std::pair<const char*, QString> nomes[] = {{"ActionRecorteCohenSutherland", QStringLiteral("&Cohen–Sutherland")},
+                                                     {"ActionRecorteLiangBarsky", QStringLiteral("&Liang–Barsky")}};
+    for (std::size_t i = 0; i < std::size(nomes); ++i) {
+        QAction* escolha = acao(*recorte, nomes[i].first, nomes[i].second, QKeySequence::UnknownKey);
+        escolha->setCheckable(true);
+        algoritmos->addAction(escolha);  // exclusive by default
+        acoesRecorte_[i] = escolha;
+        const auto algoritmo = static_cast<TAlgoritmoRecorte>(i);
+        connect(escolha, &QAction::triggered, this, [this, algoritmo] { documento_.DefineAlgoritmoRecorte(algoritmo); });
+    }
+    MostraAlgoritmo();
 
     setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());

@@ -240,7 +240,7 @@ TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
               (QStringList{"ActionNovo", "ActionAbrir", "ActionSalvar", "ActionSalvarComo", "-", "ActionImportarObj",
                            "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
     EXPECT_EQ(nomes(*menus[1]->menu()), (QStringList{"ActionDesfazer", "ActionRefazer", "-", "ActionEditarObjeto"}));
-    EXPECT_EQ(nomes(*menus[2]->menu()), (QStringList{"ActionInspecionar"}));
+    EXPECT_EQ(nomes(*menus[2]->menu()), (QStringList{"ActionInspecionar", "MenuRecorte"}));
     const std::pair<const char*, QKeySequence::StandardKey> teclas[] = {
         {"ActionNovo", QKeySequence::New},      {"ActionAbrir", QKeySequence::Open},
         {"ActionSalvar", QKeySequence::Save},   {"ActionSalvarComo", QKeySequence::SaveAs},

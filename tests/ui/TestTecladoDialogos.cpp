@@ -228,10 +228,15 @@ TEST_P(TabIncluir, GoesThroughThePageInLayoutOrderAndBackwards) {
     });
 }
 
-TCiclo CicloIncluir(std::initializer_list<const char*> pagina) {
+// The colour controls follow OK and Cancel; the fill's only while the polygon page
+// is shown.
+TCiclo CicloIncluir(std::initializer_list<const char*> pagina, bool poligono = false) {
     TCiclo ciclo{"PageControlObjetos"};
     ciclo.insert(ciclo.end(), pagina.begin(), pagina.end());
-    for (const char* resto : {"Button1", "Button2", "EditNome"}) ciclo.emplace_back(resto);
+    for (const char* resto : {"Button1", "Button2", "ButtonCor"}) ciclo.emplace_back(resto);
+    if (poligono)
+        for (const char* preenchimento : {"CheckBoxPreencher", "ButtonCorPreenchimento"}) ciclo.emplace_back(preenchimento);
+    ciclo.emplace_back("EditNome");
     return ciclo;
 }
 
@@ -240,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasoTab{"TabSheetPonto", CicloIncluir({"EditX", "EditY", "EditZ"})},
         TCasoTab{"TabSheetReta", CicloIncluir({"EditX1", "EditY1", "EditZ1", "EditX2", "EditY2", "EditZ2"})},
-        TCasoTab{"TabSheetPoligono", CicloIncluir({"SGPoligono"})},
+        TCasoTab{"TabSheetPoligono", CicloIncluir({"SGPoligono"}, true)},
         TCasoTab{"TabSheetBezier", CicloIncluir({"SGBezier"})},
         TCasoTab{"TabSheetSpline", CicloIncluir({"SGSpline"})},
         TCasoTab{"TabSheetWireFrame", CicloIncluir({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,11 @@ inline std::string Pontos(const TObjetoPontos& objeto) {
     return texto;
 }
 
+inline std::string Cor(const std::optional<std::uint32_t>& cor) { return cor ? std::to_string(*cor) : "-"; }
+
 inline std::string Objeto(const TObjeto& objeto) {
-    std::string texto = "<" + objeto.Nome + "|" + objeto.Tipo + "> ";
+    std::string texto = "<" + objeto.Nome + "|" + objeto.Tipo + "|" + Cor(objeto.Aparencia.Traco) + "|" +
+                        Cor(objeto.Aparencia.Preenchimento) + "> ";
     switch (ClasseDe(objeto)) {
         case TClasse::Ponto: return texto + "Ponto " + Ponto(static_cast<const TPonto&>(objeto));
         case TClasse::Reta: {
@@ -78,6 +82,7 @@ inline std::vector<std::string> Cena(const TCena& cena) {
                      " " + Numero(w.GetYwMax()));
     linhas.push_back(std::string("projecao ") + (cena.Perspectiva ? "perspectiva " : "paralela ") +
                      Numero(cena.Distancia));
+    linhas.push_back("recorte " + std::to_string(static_cast<int>(cena.AlgoritmoRecorte)));
     return linhas;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -31,8 +32,19 @@ inline void Matriz(std::ostringstream& saida, const TMatriz& matriz) {
         for (int j = 1; j <= matriz.Colunas(); ++j) Numero(saida, matriz.ObterElemento(i, j));
 }
 
+// A chosen colour in hexadecimal, "-" for none.
+inline void Cor(std::ostringstream& saida, const std::optional<std::uint32_t>& cor) {
+    if (cor)
+        saida << ' ' << std::hex << *cor << std::dec;
+    else
+        saida << " -";
+}
+
 inline void Objeto(std::ostringstream& saida, const TObjeto& objeto) {
-    saida << objeto.Tipo << '(' << objeto.Nome << "):";
+    saida << objeto.Tipo << '(' << objeto.Nome << ")";
+    Cor(saida, objeto.Aparencia.Traco);
+    Cor(saida, objeto.Aparencia.Preenchimento);
+    saida << ':';
     if (const auto* ponto = dynamic_cast<const TPonto*>(&objeto)) {
         Ponto(saida, *ponto);
     } else if (const auto* reta = dynamic_cast<const TReta*>(&objeto)) {
@@ -56,6 +68,7 @@ inline std::string Retrato(const TCena& cena) {
     for (const double limite : {window.GetXwMin(), window.GetXwMax(), window.GetYwMin(), window.GetYwMax()})
         Numero(saida, limite);
     saida << "\nperspectiva " << cena.Perspectiva;
+    saida << " recorte " << static_cast<int>(cena.AlgoritmoRecorte);
     Numero(saida, cena.Distancia);
     saida << '\n';
     for (int slot = 1; slot <= cena.NumObjetos(); ++slot) Objeto(saida, cena.DisplayFile(slot));
