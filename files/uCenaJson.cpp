@@ -17,6 +17,7 @@
 #include "files/uLigacao.h"
 #include "files/uNumeroJson.h"
 #include "viewing/uClasse.h"
+#include "viewing/uLimitesDaWindow.h"
 
 namespace {
 
@@ -290,6 +291,13 @@ TConteudoCena ConteudoDoDocumento(const TValorJson& documento) {
                          std::isfinite(conteudo.YwMin) && std::isfinite(conteudo.YwMax);
     if (!finitos || !(conteudo.XwMin < conteudo.XwMax) || !(conteudo.YwMin < conteudo.YwMax))
         window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
+    const TRetanguloWindow limites{conteudo.XwMin, conteudo.XwMax, conteudo.YwMin, conteudo.YwMax};
+    if (!LimitesUtilizaveis(limites))
+        window.Falha(QStringLiteral("a largura e a altura deveriam ser finitas e de pelo menos %1 (o limite do zoom), "
+                                    "mas a largura é %2 e a altura %3")
+                         .arg(TWindow::MenorExtensao)
+                         .arg(LarguraDaWindow(limites), 0, 'g', QLocale::FloatingPointShortest)
+                         .arg(AlturaDaWindow(limites), 0, 'g', QLocale::FloatingPointShortest));
 
     conteudo.Perspectiva = documento.Campo("perspectiva").Logico();
     const TValorJson distancia = documento.Campo("distancia");
