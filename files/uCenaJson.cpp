@@ -17,7 +17,6 @@
 #include "files/uLigacao.h"
 #include "files/uNumeroJson.h"
 #include "viewing/uClasse.h"
-#include "viewing/uLimitesDaWindow.h"
 
 namespace {
 
@@ -265,14 +264,14 @@ void VerificaCabecalho(const TValorJson& documento) {
 QJsonObject DocumentoDaCena(const TCena& cena) {
     QJsonArray objetos;
     for (int slot = 1; slot <= cena.NumObjetos(); ++slot) objetos.append(ObjetoJson(cena.DisplayFile(slot), slot));
-    const TWindow& window = cena.Window();
+    const TRetanguloWindow window = cena.Window().Limites();
     return QJsonObject{
         {QLatin1StringView("arquivo"),
          QJsonObject{{QLatin1StringView("formato"), FormatoCena}, {QLatin1StringView("versao"), VersaoCena}}},
-        {QLatin1StringView("window"), QJsonObject{{QLatin1StringView("XwMin"), NumeroJson(window.GetXwMin())},
-                                                  {QLatin1StringView("XwMax"), NumeroJson(window.GetXwMax())},
-                                                  {QLatin1StringView("YwMin"), NumeroJson(window.GetYwMin())},
-                                                  {QLatin1StringView("YwMax"), NumeroJson(window.GetYwMax())}}},
+        {QLatin1StringView("window"), QJsonObject{{QLatin1StringView("XwMin"), NumeroJson(window.XMin)},
+                                                  {QLatin1StringView("XwMax"), NumeroJson(window.XMax)},
+                                                  {QLatin1StringView("YwMin"), NumeroJson(window.YMin)},
+                                                  {QLatin1StringView("YwMax"), NumeroJson(window.YMax)}}},
         {QLatin1StringView("perspectiva"), cena.Perspectiva},
         {QLatin1StringView("distancia"), NumeroJson(cena.Distancia)},
         {QLatin1StringView("objetos"), objetos},
@@ -283,21 +282,18 @@ TConteudoCena ConteudoDoDocumento(const TValorJson& documento) {
     VerificaCabecalho(documento);
     TConteudoCena conteudo;
     const TValorJson window = documento.Campo("window");
-    conteudo.XwMin = window.Campo("XwMin").Numero();
-    conteudo.XwMax = window.Campo("XwMax").Numero();
-    conteudo.YwMin = window.Campo("YwMin").Numero();
-    conteudo.YwMax = window.Campo("YwMax").Numero();
-    const bool finitos = std::isfinite(conteudo.XwMin) && std::isfinite(conteudo.XwMax) &&
-                         std::isfinite(conteudo.YwMin) && std::isfinite(conteudo.YwMax);
-    if (!finitos || !(conteudo.XwMin < conteudo.XwMax) || !(conteudo.YwMin < conteudo.YwMax))
+    TRetanguloWindow& w = conteudo.Window;
+    w = {window.Campo("XwMin").Numero(), window.Campo("XwMax").Numero(), window.Campo("YwMin").Numero(),
+         window.Campo("YwMax").Numero()};
+    const bool finitos = std::isfinite(w.XMin) && std::isfinite(w.XMax) && std::isfinite(w.YMin) && std::isfinite(w.YMax);
+    if (!finitos || !(w.XMin < w.XMax) || !(w.YMin < w.YMax))
         window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
-    const TRetanguloWindow limites{conteudo.XwMin, conteudo.XwMax, conteudo.YwMin, conteudo.YwMax};
-    if (!LimitesUtilizaveis(limites))
+    if (!LimitesUtilizaveis(w))
         window.Falha(QStringLiteral("a largura e a altura deveriam ser finitas e de pelo menos %1 (o limite do zoom), "
                                     "mas a largura é %2 e a altura %3")
                          .arg(TWindow::MenorExtensao)
-                         .arg(LarguraDaWindow(limites), 0, 'g', QLocale::FloatingPointShortest)
-                         .arg(AlturaDaWindow(limites), 0, 'g', QLocale::FloatingPointShortest));
+                         .arg(LarguraDaWindow(w), 0, 'g', QLocale::FloatingPointShortest)
+                         .arg(AlturaDaWindow(w), 0, 'g', QLocale::FloatingPointShortest));
 
     conteudo.Perspectiva = documento.Campo("perspectiva").Logico();
     const TValorJson distancia = documento.Campo("distancia");

@@ -324,8 +324,8 @@ TEST(ArquivoCena, OpensAWindowJustAtTheZoomLimit) {
                                        .toObject())
                          .toJson());
     const TConteudoCena conteudo = LeCena(caminho);
-    EXPECT_EQ(conteudo.XwMax - conteudo.XwMin, 50);
-    EXPECT_EQ(conteudo.YwMax - conteudo.YwMin, 50);
+    EXPECT_EQ(conteudo.Window.XMax - conteudo.Window.XMin, 50);
+    EXPECT_EQ(conteudo.Window.YMax - conteudo.Window.YMin, 50);
 }
 
 TEST(ArquivoCena, RefusesWhatIsNoFile) {
