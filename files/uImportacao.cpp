@@ -15,7 +15,7 @@ std::optional<double> ImportaModelo(std::vector<std::unique_ptr<TObjeto>> objeto
         TMedidaCaixa medida;
         for (const std::unique_ptr<TObjeto>& objeto : objetos) medida.Inclui(*objeto);
         if (medida.Caixa()) {
-            const TAjuste ajuste = AjusteNaWindow(*medida.Caixa(), LimitesDe(cena.Window()));
+            const TAjuste ajuste = AjusteNaWindow(*medida.Caixa(), cena.Window().Limites());
             for (const std::unique_ptr<TObjeto>& objeto : objetos) Ajusta(*objeto, ajuste);
             escala = ajuste.Escala;
         }

@@ -7,7 +7,7 @@
 TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TComando comando)
     : TPasso(nome, cena, vista),
       coordenadas_(CoordenadasDe(cena)),
-      limites_(LimitesDe(cena.Window())),
+      limites_(cena.Window().Limites()),
       perspectiva_(cena.Perspectiva),
       distancia_(cena.Distancia),
       comando_(std::move(comando)) {}
@@ -22,7 +22,7 @@ std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, T
 }
 
 bool TPassoNavegacao::MudouACena() {
-    const TRetanguloWindow agora = LimitesDe(Cena().Window());
+    const TRetanguloWindow agora = Cena().Window().Limites();
     return Cena().Perspectiva != perspectiva_ || Cena().Distancia != distancia_ || agora.XMin != limites_.XMin ||
            agora.XMax != limites_.XMax || agora.YMin != limites_.YMin || agora.YMax != limites_.YMax ||
            !MesmosValores(CoordenadasDe(Cena()), coordenadas_);
@@ -30,7 +30,7 @@ bool TPassoNavegacao::MudouACena() {
 
 void TPassoNavegacao::Desfaz() {
     RestauraCoordenadas(Cena(), coordenadas_);
-    DefineLimites(Cena().Window(), limites_);
+    Cena().Window().DefineLimites(limites_);
     Cena().Perspectiva = perspectiva_;
     Cena().Distancia = distancia_;
     Vista().ProjecaoRestaurada();

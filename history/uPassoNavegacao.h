@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "history/uPasso.h"
-#include "viewing/uLimitesDaWindow.h"
+#include "viewing/uWindow.h"
 
 // A command that changes the coordinates of every object and perhaps the projection
 // or the window (the moves, the window rotation, the projection switch, framing).

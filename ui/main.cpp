@@ -2,7 +2,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -43,10 +42,6 @@ int main(int argc, char** argv) {
     if (linha.PedeAjuda()) linha.MostraAjuda();
     if (linha.PedeVersao()) linha.MostraVersao();
     if (linha.Saida().isEmpty()) return Janela(linha.Arquivo());
-    try {
-        ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala());
-        return 0;
-    } catch (const std::exception& erro) {
-        return Falha(erro.what());
-    }
+    // No message box is installed: the reason of a failure goes to standard error.
+    return ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala()) ? 0 : 1;
 }

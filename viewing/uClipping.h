@@ -3,7 +3,6 @@
 
 #include "model/uReta.h"
 #include "model/uXYZ.h"
-#include "viewing/uLimitesDaWindow.h"
 #include "viewing/uWindow.h"
 
 // Tests points against the world window and cuts line segments to it, on X and Y

@@ -98,7 +98,7 @@ void Ajusta(TObjeto& objeto, const TAjuste& ajuste) {
 }
 
 void Enquadrar(TCena& cena, const TCaixa& caixa) {
-    const TRetanguloWindow w = LimitesDe(cena.Window());
+    const TRetanguloWindow w = cena.Window().Limites();
     const double dx = Centro(w.XMin, w.XMax) - Centro(caixa.XMin, caixa.XMax);
     const double dy = Centro(w.YMin, w.YMax) - Centro(caixa.YMin, caixa.YMax);
     const double dz = cena.Distancia - caixa.ZMin;
@@ -108,5 +108,5 @@ void Enquadrar(TCena& cena, const TCaixa& caixa) {
                                        2 * MeiaExtensao(caixa.YMin, caixa.YMax));
     if (passos == 0) return;
     const double d = PassoZoom * passos;
-    DefineLimites(cena.Window(), {w.XMin + d, w.XMax - d, w.YMin + d, w.YMax - d});
+    cena.Window().DefineLimites({w.XMin + d, w.XMax - d, w.YMin + d, w.YMax - d});
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/uObjeto.h"
-#include "viewing/uLimitesDaWindow.h"
+#include "viewing/uWindow.h"
 
 class TCena;
 

@@ -32,7 +32,7 @@ TXYZ Corte(const TXYZ& frente, const TXYZ& atras, double d) {
 }  // namespace
 
 TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window)
-    : perspectiva_(perspectiva), distancia_(distancia), limites_(LimitesDe(window)) {}
+    : perspectiva_(perspectiva), distancia_(distancia), limites_(window.Limites()) {}
 
 bool TPipeline::NaFrente(const TXYZ& p) const {
     if (perspectiva_ && !std::isfinite(p.Z)) return false;

@@ -63,10 +63,10 @@ TEST(Ajuste, PutsTheBoxCentredInFrontAndInsideTheWindow) {
 // A scene to frame, with the start-up window.
 class Enquadra : public ::testing::Test {
 protected:
-    void TearDown() override { DefineLimites(cena.Window(), Inicial); }
+    void TearDown() override { cena.Window().DefineLimites(Inicial); }
 
     std::array<double, 4> Window() const {
-        const TRetanguloWindow w = LimitesDe(cena.Window());
+        const TRetanguloWindow w = cena.Window().Limites();
         return {w.XMin, w.XMax, w.YMin, w.YMax};
     }
     const TReta& Reta(int slot) { return dynamic_cast<const TReta&>(cena.DisplayFile(slot)); }
