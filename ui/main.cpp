@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> aplicacao = CriaAplicacao(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QTZ8270"));
     QApplication::setApplicationVersion(QStringLiteral(QTZ8270_VERSAO));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qtz8270/qtz8270.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("qtz8270"));  // the desktop entry, whose icon the shell shows
     // Qt's own texts (file dialogs, the command line's help) in Portuguese, where installed.
     QTranslator traducaoDoQt;
     if (traducaoDoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),

@@ -243,11 +243,13 @@ void TFormIncluir::BitBtn1Click() {
     const auto origem = PontosDoGrupo(comboDe_->currentIndex());
     const auto destino = PontosDoGrupo(comboPara_->currentIndex());
     QTableWidget& grade = Grade(TGrade::Superficie);
+    // The grid holds points as typed: the shift in depth that adding puts on in
+    // perspective mode comes off, as when editing.
     for (std::size_t j = 0; j < PontosPorGrupo; ++j) {
         const TPonto ponto = superficie.PontoControle(origem[j] - 1);
         const int linha = destino[j] - 1;
         grade.item(linha, 0)->setText(FormataGeral(ponto.X));
         grade.item(linha, 1)->setText(FormataGeral(ponto.Y));
-        grade.item(linha, 2)->setText(FormataGeral(ponto.Z));
+        grade.item(linha, 2)->setText(FormataGeral(ponto.Z - cena_.Distancia));
     }
 }

@@ -14,6 +14,7 @@
 #include "model/uReta.h"
 #include "tests/ui/TestIncluirApoio.h"
 #include "ui/uIncluirObjeto.h"
+#include "viewing/uNavegacao.h"
 
 namespace {
 
@@ -271,6 +272,24 @@ TEST_F(IncluiObjeto_, CopiaDaSegundaSuperficieEscalonadaComOMesmoNome) {
         EXPECT_NEAR(copiado.Z, esperado.Z, 1e-13) << linha;
     }
     EXPECT_EQ(copia.PontoControle(1).X, 90);
+}
+
+// In perspective mode every object stands Distancia deeper than typed: a copied edge
+// lands where its source is, not twice as deep.
+TEST_F(IncluiObjeto_, CopiaEmPerspectivaFicaOndeEstaAOrigem) {
+    auto superficie = std::make_unique<TSuperficie>("Casco");
+    for (int k = 1; k <= 16; ++k) superficie->DefinirPonto(k, k, -k, 2 * k);
+    cena.Adicionar(std::move(superficie));
+    DefinirProjecao(cena, true);
+    ASSERT_TRUE(Inclui({Confirma("TabSheetSuperficie", [&](QDialog& d) {
+        Controle<QComboBox>(d, "ComboBoxDe").setCurrentIndex(3);
+        Controle<QComboBox>(d, "ComboBoxPara").setCurrentIndex(0);
+        Clica(d, "BitBtn1");
+    })}));
+    const auto& origem = dynamic_cast<const TSuperficie&>(cena.DisplayFile(2));
+    const auto& copia = dynamic_cast<const TSuperficie&>(cena.DisplayFile(3));
+    for (const auto& [linha, ponto] : {std::pair{1, 13}, {2, 14}, {3, 15}, {4, 16}})
+        EXPECT_EQ(copia.PontoControle(linha - 1).Z, origem.PontoControle(ponto - 1).Z) << linha;
 }
 
 }  // namespace
