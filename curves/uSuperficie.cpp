@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/uCentro.h"
+#include "model/uClasse.h"
 #include "model/uMatrizPontos.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::array<double, 4> Mistura(double s) {
 }
 }  // namespace
 
-TSuperficie::TSuperficie(std::string Nome) : TObjeto(std::move(Nome), ""), MatrizPontos(NumPontosControle, 3) {}
+TSuperficie::TSuperficie(std::string Nome) : TObjeto(std::move(Nome), TipoDaClasse(TClasse::Superficie)), MatrizPontos(NumPontosControle, 3) {}
 
 void TSuperficie::DefinirPonto(int i, double X, double Y, double Z) {
     MatrizPontos.DefinirElemento(i, 1, X);

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "model/uCentro.h"
+#include "model/uClasse.h"
 #include "model/uMatrizPontos.h"
 
 TObjeto3d::TObjeto3d(std::string Nome, int n)
-    : TObjeto(std::move(Nome), ""), MatrizVertices(n, 3), MatrizLigacoes(n, MaxLigacoes + 1) {}
+    : TObjeto(std::move(Nome), TipoDaClasse(TClasse::WireFrame)), MatrizVertices(n, 3), MatrizLigacoes(n, MaxLigacoes + 1) {}
 
 void TObjeto3d::CarregarVertices(const TTabelaVertices& tabela) {
     const int n = std::min(QuantidadeVertices(), static_cast<int>(tabela.size()));

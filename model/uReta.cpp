@@ -1,9 +1,10 @@
 #include "model/uReta.h"
 
 #include "model/uCentro.h"
+#include "model/uClasse.h"
 
 TReta::TReta(std::string Nome, TPonto PontoInicial, TPonto PontoFinal)
-    : TObjeto(std::move(Nome), "Reta"), PontoInicial(std::move(PontoInicial)),
+    : TObjeto(std::move(Nome), TipoDaClasse(TClasse::Reta)), PontoInicial(std::move(PontoInicial)),
       PontoFinal(std::move(PontoFinal)) {}
 
 std::optional<TPonto> TReta::Centro() const {

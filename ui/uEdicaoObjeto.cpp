@@ -15,7 +15,6 @@
 
 namespace {
 
-using TGrade = TFormIncluir::TGrade;
 using TTextosPonto = TFormIncluir::TTextosPonto;
 
 constexpr int EixoZ = 2;
@@ -46,7 +45,7 @@ public:
             case TClasse::Poligono:
             case TClasse::Bezier:
             case TClasse::Spline:
-            case TClasse::Superficie: dialogo.DefineLinhasGrade(Grade(classe_), linhas_); break;
+            case TClasse::Superficie: dialogo.DefineLinhasGrade(classe_, linhas_); break;
             case TClasse::WireFrame: dialogo.CarregaVertices(tabela_, static_cast<int>(vertices_.size())); break;
             case TClasse::Outra: break;
         }
@@ -80,15 +79,6 @@ public:
     }
 
 private:
-    static TGrade Grade(TClasse classe) {
-        switch (classe) {
-            case TClasse::Poligono: return TGrade::Poligono;
-            case TClasse::Bezier: return TGrade::Bezier;
-            case TClasse::Spline: return TGrade::Spline;
-            default: return TGrade::Superficie;
-        }
-    }
-
     std::vector<TTextosPonto> Textos(const TFormIncluir& dialogo) const {
         switch (classe_) {
             case TClasse::Ponto: return {dialogo.CoordenadasPonto()};
@@ -96,7 +86,7 @@ private:
                 const auto [inicial, final] = dialogo.CoordenadasReta();
                 return {inicial, final};
             }
-            default: return dialogo.LinhasGrade(Grade(classe_));
+            default: return dialogo.LinhasGrade(classe_);
         }
     }
 
