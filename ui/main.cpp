@@ -1,8 +1,8 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> aplicacao = CriaAplicacao(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QTZ8270"));
     QApplication::setApplicationVersion(QStringLiteral(QTZ8270_VERSAO));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qtz8270/qtz8270.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("qtz8270"));  // the desktop entry, whose icon the shell shows
     // Qt's own texts (file dialogs, the command line's help) in Portuguese, where installed.
     QTranslator traducaoDoQt;
     if (traducaoDoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
@@ -43,10 +45,6 @@ int main(int argc, char** argv) {
     if (linha.PedeAjuda()) linha.MostraAjuda();
     if (linha.PedeVersao()) linha.MostraVersao();
     if (linha.Saida().isEmpty()) return Janela(linha.Arquivo());
-    try {
-        ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala());
-        return 0;
-    } catch (const std::exception& erro) {
-        return Falha(erro.what());
-    }
+    // No message box is installed: the reason of a failure goes to standard error.
+    return ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala()) ? 0 : 1;
 }
