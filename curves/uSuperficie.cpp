@@ -7,6 +7,7 @@
 #include "model/uCentro.h"
 #include "model/uClasse.h"
 #include "model/uMatrizPontos.h"
+#include "model/uRotacao.h"
 
 namespace {
 // The uniform cubic B-spline blending functions at s.
@@ -62,7 +63,8 @@ std::vector<std::vector<TPonto>> TSuperficie::GerarMalha(int nu, int nv, int m) 
 std::optional<TPonto> TSuperficie::Centro() const { return MediaDasLinhas(MatrizPontos); }
 
 void TSuperficie::Rotacionar(int modo, int eixo, int angulo) {
-    TransformaEmTorno(*this, modo == ModoCentro, [&] { RotacionaLinhas(MatrizPontos, eixo, angulo); });
+    TransformaEmTorno(*this, ModoDe(modo) == TModoRotacao::Centro,
+                      [&] { RotacionaLinhas(MatrizPontos, EixoDe(eixo), angulo); });
 }
 
 void TSuperficie::Transladar(double dx, double dy, double dz) { TransladaLinhas(MatrizPontos, dx, dy, dz); }
