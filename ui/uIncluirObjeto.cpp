@@ -57,8 +57,11 @@ std::unique_ptr<TObjeto> ComPontos(std::string nome, const TFormIncluir& dialogo
 std::unique_ptr<TObjeto> WireFrame(std::string nome, const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     auto objeto = std::make_unique<TObjeto3d>(std::move(nome), dialogo.NumVertices());
     TTabelaVertices tabela = dialogo.Vertices();
-    for (int k = 1; k <= dialogo.NumVertices(); ++k)
-        tabela[static_cast<std::size_t>(k - 1)] = leitura.Vertice(k, tabela[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= dialogo.NumVertices(); ++k) {
+        TVertice& vertice = tabela[static_cast<std::size_t>(k - 1)];
+        vertice = leitura.Vertice(vertice);
+        dialogo.AplicaVerticesExatos(k, vertice);
+    }
     objeto->CarregarVertices(tabela);
     return objeto;
 }
@@ -84,7 +87,7 @@ double TLeituraCoordenadas::Inteiro(const TCampoCoordenada&, const QString& text
 
 double TLeituraCoordenadas::Real(const TCampoCoordenada&, const QString& texto) const { return StrToFloat(texto); }
 
-TVertice TLeituraCoordenadas::Vertice(int, const TVertice& registro) const { return registro; }
+TVertice TLeituraCoordenadas::Vertice(const TVertice& registro) const { return registro; }
 
 std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     std::string nome = dialogo.NomeObjeto().toStdString();
