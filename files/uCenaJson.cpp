@@ -269,6 +269,12 @@ TConteudoCena ConteudoDoDocumento(const TValorJson& documento) {
     const bool finitos = std::isfinite(w.XMin) && std::isfinite(w.XMax) && std::isfinite(w.YMin) && std::isfinite(w.YMax);
     if (!finitos || !(w.XMin < w.XMax) || !(w.YMin < w.YMax))
         window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
+    if (!LimitesUtilizaveis(w))
+        window.Falha(QStringLiteral("a largura e a altura deveriam ser finitas e de pelo menos %1 (o limite do zoom), "
+                                    "mas a largura é %2 e a altura %3")
+                         .arg(TWindow::MenorExtensao)
+                         .arg(LarguraDaWindow(w), 0, 'g', QLocale::FloatingPointShortest)
+                         .arg(AlturaDaWindow(w), 0, 'g', QLocale::FloatingPointShortest));
 
     conteudo.Perspectiva = documento.Campo("perspectiva").Logico();
     const TValorJson distancia = documento.Campo("distancia");
