@@ -88,9 +88,9 @@ private slots:
     void Button4Click() { documento_.Navega(TMovimento::Esquerda); }
     void Button5Click() { documento_.Navega(TMovimento::Baixo); }
     void Button6Click() { documento_.Navega(TMovimento::Afastar); }
-    void Button7Click() { RotacionaWindow(0); }
-    void Button8Click() { RotacionaWindow(1); }
-    void Button9Click() { RotacionaWindow(2); }
+    void Button7Click() { RotacionaWindow(TEixo::X); }
+    void Button8Click() { RotacionaWindow(TEixo::Y); }
+    void Button9Click() { RotacionaWindow(TEixo::Z); }
     void ButtonZoomInClick() { documento_.AplicaZoom(TZoom::Mais); }
     void ButtonZoomOutClick() { documento_.AplicaZoom(TZoom::Menos); }
     void RadioGroup1Click();
@@ -125,7 +125,7 @@ private:
     void EncaixaNaTela();
 
     void ListDisplayFileKeyUp(int tecla);
-    void RotacionaWindow(int eixo);
+    void RotacionaWindow(TEixo eixo);
     void SelecionaSlot(int slot) override;
     void TransformaSlot(int slot) override;
     // The display-file slot of the selected list line; 0 when none is selected.

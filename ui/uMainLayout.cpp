@@ -181,7 +181,9 @@ void TFormMain::CriaGrupoRotacao(QGroupBox& menu) {
 
 void TFormMain::CriaGrupoProjecao(QGroupBox& menu) {
     radioGroup1_ = &CriaGrupoOpcoes(menu, QStringLiteral("RadioGroup1"), QStringLiteral("Projeção"),
-                                    {QStringLiteral("Paralela"), QStringLiteral("Perspectiva")}, {0, 456, 193, 89});
+                                    {{tr("Paralela"), QVariant::fromValue(TProjecao::Paralela)},
+                                     {tr("Perspectiva"), QVariant::fromValue(TProjecao::Perspectiva)}},
+                                    {0, 456, 193, 89});
     SelecionaItem(*radioGroup1_, 0);
     for (QRadioButton* item : radioGroup1_->findChildren<QRadioButton*>())
         connect(item, &QRadioButton::toggled, this, [this](bool marcado) {
