@@ -1,5 +1,8 @@
 #include "raster/uDesenhistaSvg.h"
 
+#include <QPolygonF>
+#include <algorithm>
+
 #include "raster/uRedesenho.h"
 
 namespace {
@@ -42,4 +45,21 @@ void TDesenhistaSvg::Moldura(TCor cor) {
     pintor_.setPen(QPen(QColor(cor.R, cor.G, cor.B), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     pintor_.setBrush(Qt::NoBrush);
     pintor_.drawRect(QRectF(Centro(viewport_.XvMin, viewport_.YvMin), Centro(viewport_.XvMax - 1, viewport_.YvMax - 1)));
+}
+
+void TDesenhistaSvg::PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) {
+    if (viewport_.XvMax - viewport_.XvMin < 3 || viewport_.YvMax - viewport_.YvMin < 3) return;  // no inside
+    QPolygonF poligono;
+    for (const TXYZ& v : vertices) {
+        const TPontoViewport p = mapeamento_.Mapeia(v.X, v.Y);
+        const auto x = Pixel(p.X), y = Pixel(p.Y);
+        if (!x || !y) return;
+        // The polygon lies within the window: inside the frame it is only nudged off it.
+        poligono << Centro(std::clamp(*x, viewport_.XvMin + 1, viewport_.XvMax - 2),
+                           std::clamp(*y, viewport_.YvMin + 1, viewport_.YvMax - 2));
+    }
+    if (poligono.size() < 3) return;
+    pintor_.setPen(Qt::NoPen);
+    pintor_.setBrush(QColor(cor.R, cor.G, cor.B));
+    pintor_.drawPolygon(poligono, Qt::OddEvenFill);
 }

@@ -18,6 +18,9 @@ public:
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
     void DesenhaReta(double x1, double y1, double x2, double y2) override;
+    // The polygon through the centres of the pixels its vertices round to, filled by
+    // the even–odd rule with no stroke, kept inside the frame as on the canvas.
+    void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override;
 
     // The frame's outline, the second corner exclusive as on the canvas.
     void Moldura(TCor cor);
