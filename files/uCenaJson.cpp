@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
-#include <tuple>
 
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
@@ -22,38 +21,19 @@
 
 namespace {
 
-constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
-constexpr int MaxLigacoes = 6;
-using TLigacoes = std::array<double, MaxLigacoes>;
+using TLigacoes = std::array<double, TObjeto3d::MaxLigacoes>;
 
 // The kinds as the file names them.
-QString NomeDaClasse(TClasse classe) {
-    switch (classe) {
-        case TClasse::Ponto: return QStringLiteral("Ponto");
-        case TClasse::Reta: return QStringLiteral("Reta");
-        case TClasse::Poligono: return QStringLiteral("Poligono");
-        case TClasse::Bezier: return QStringLiteral("Bezier");
-        case TClasse::Spline: return QStringLiteral("Spline");
-        case TClasse::WireFrame: return QStringLiteral("WireFrame");
-        case TClasse::Superficie: return QStringLiteral("Superficie");
-        case TClasse::Outra: break;
-    }
-    return {};
-}
-
-constexpr TClasse Classes[] = {TClasse::Ponto,  TClasse::Reta,      TClasse::Poligono,  TClasse::Bezier,
-                               TClasse::Spline, TClasse::WireFrame, TClasse::Superficie};
-
-std::optional<TClasse> ClasseDoNome(const QString& nome) {
-    for (const TClasse classe : Classes)
-        if (NomeDaClasse(classe) == nome) return classe;
-    return std::nullopt;
+QString NomesNoArquivo() {
+    QStringList nomes;
+    for (const TDescricaoClasse& descricao : Classes) nomes << QString::fromLatin1(descricao.Nome);
+    return nomes.join(QStringLiteral(", "));
 }
 
 // The column (1 to 6) of the first link that the drawing reads (those before the
 // first 0) and that names no vertex; 0 when every one names a vertex.
 int LigacaoSemVertice(const TLigacoes& ligacoes, int numVertices) {
-    for (int j = 1; j <= MaxLigacoes && ligacoes[j - 1] != 0.0; ++j)
+    for (int j = 1; j <= TObjeto3d::MaxLigacoes && ligacoes[j - 1] != 0.0; ++j)
         if (!VerticeDaLigacao(ligacoes[j - 1], numVertices)) return j;
     return 0;
 }
@@ -99,12 +79,12 @@ void PontosDe(TEscritorJson& json, const TObjetoPontos& objeto) {
 // Checked whole before a byte of it is written.
 void ConfereWireFrame(const TObjeto3d& objeto, int slot) {
     const int n = objeto.QuantidadeVertices();
-    if (n > MaxVertices)
+    if (n > TObjeto3d::MaxVertices)
         FalhaNoObjeto(slot, objeto,
-                      QStringLiteral("tem %1 vértices, mais do que os %2 de uma tabela de vértices").arg(n).arg(MaxVertices));
+                      QStringLiteral("tem %1 vértices, mais do que os %2 de uma tabela de vértices").arg(n).arg(TObjeto3d::MaxVertices));
     for (int i = 1; i <= n; ++i) {
         TLigacoes linha{};
-        for (int j = 1; j <= MaxLigacoes; ++j) linha[j - 1] = objeto.MatrizLigacoes.ObterElemento(i, j);
+        for (int j = 1; j <= TObjeto3d::MaxLigacoes; ++j) linha[j - 1] = objeto.MatrizLigacoes.ObterElemento(i, j);
         if (const int j = LigacaoSemVertice(linha, n))
             FalhaNoObjeto(slot, objeto,
                           QStringLiteral("tem no vértice %1 uma ligação a %2, que não nomeia nenhum dos seus %3 vértices")
@@ -124,7 +104,7 @@ void GravaWireFrame(TEscritorJson& json, const TObjeto3d& objeto) {
     json.AbreLista();
     for (int i = 1; i <= n; ++i) {
         json.AbreLista();
-        for (int j = 1; j <= MaxLigacoes; ++j) json.Numero(objeto.MatrizLigacoes.ObterElemento(i, j));
+        for (int j = 1; j <= TObjeto3d::MaxLigacoes; ++j) json.Numero(objeto.MatrizLigacoes.ObterElemento(i, j));
         json.FechaLista();
     }
     json.FechaLista();
@@ -136,7 +116,7 @@ void GravaObjeto(TEscritorJson& json, const TObjeto& objeto, int slot) {
     if (classe == TClasse::WireFrame) ConfereWireFrame(static_cast<const TObjeto3d&>(objeto), slot);
     json.AbreObjeto();
     json.Campo("classe");
-    json.Texto(NomeDaClasse(classe).toStdString());
+    json.Texto(NomeDaClasse(classe));
     json.Campo("nome");
     json.Texto(objeto.Nome);
     switch (classe) {
@@ -216,10 +196,10 @@ std::unique_ptr<TObjeto> ComPontos(TValorJson& json, std::string nome) {
 std::unique_ptr<TObjeto> WireFrameLido(TValorJson& json, std::string nome) {
     TValorJson campoVertices = json.Campo("vertices");
     const std::size_t quantidade = campoVertices.Quantidade();
-    if (quantidade > MaxVertices)
+    if (quantidade > TObjeto3d::MaxVertices)
         campoVertices.Falha(QStringLiteral("há %1 vértices, mais do que os %2 de uma tabela de vértices")
                                 .arg(quantidade)
-                                .arg(MaxVertices));
+                                .arg(TObjeto3d::MaxVertices));
     const int n = static_cast<int>(quantidade);
     TTabelaVertices tabela{};
     std::size_t i = 0;
@@ -233,7 +213,7 @@ std::unique_ptr<TObjeto> WireFrameLido(TValorJson& json, std::string nome) {
     campoLigacoes.ConfereQuantidade(quantidade, QStringLiteral("listas de ligações, uma por vértice"));
     i = 0;
     campoLigacoes.ParaCadaItem([&](TValorJson& numeros) {
-        numeros.ConfereQuantidade(MaxLigacoes, QStringLiteral("ligações"));
+        numeros.ConfereQuantidade(TObjeto3d::MaxLigacoes, QStringLiteral("ligações"));
         TLigacoes linha{};
         std::size_t j = 0;
         numeros.ParaCadaItem([&](TValorJson& numero) { linha[j++] = numero.Numero(); });
@@ -308,12 +288,12 @@ std::unique_ptr<TObjeto> ObjetoDaClasse(TClasse classe, TValorJson& json, std::s
 
 std::unique_ptr<TObjeto> ObjetoLido(TValorJson& json) {
     TValorJson campoClasse = json.Campo("classe");
-    const QString nomeDaClasse = QString::fromUtf8(campoClasse.Texto());
+    const std::string_view nomeDaClasse = campoClasse.Texto();
     const std::optional<TClasse> classe = ClasseDoNome(nomeDaClasse);
     if (!classe)
-        campoClasse.Falha(QStringLiteral("a classe \"%1\" não é nenhuma das conhecidas (Ponto, Reta, Poligono, Bezier, "
-                                         "Spline, WireFrame, Superficie)")
-                              .arg(nomeDaClasse));
+        campoClasse.Falha(QStringLiteral("a classe \"%1\" não é nenhuma das conhecidas (%2)")
+                              .arg(QString::fromUtf8(nomeDaClasse.data(), static_cast<qsizetype>(nomeDaClasse.size())),
+                                   NomesNoArquivo()));
     std::unique_ptr<TObjeto> objeto = ObjetoDaClasse(*classe, json, std::string(json.Campo("nome").Texto()));
     json.ConfereOutrosCampos(CamposDaClasse(*classe));
     return objeto;

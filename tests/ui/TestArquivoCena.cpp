@@ -102,7 +102,7 @@ const TCasoIda CasosIda[] = {
          CenasTeste::AdicionaUmDeCada(cena);
          for (int i = 0; i < 4; ++i) Zoom(cena, TZoom::Mais);
          Mover(cena, TMovimento::Direita);
-         RotacionarWindow(cena, 2, 30);
+         RotacionarWindow(cena, TEixo::Z, 30);
      }},
     {"EmptyDisplayFile", [](TCena& cena) { cena.Limpar(); }},
 };
