@@ -1,19 +1,17 @@
 #include "document/uExportacaoDireta.h"
 
-#include "files/uArquivoCena.h"
-#include "files/uArquivoObj.h"
-#include "document/uCenaInicial.h"
-#include "raster/uExportaImagem.h"
-#include "files/uImportacao.h"
-#include "viewing/uCena.h"
+#include "document/uDocumento.h"
+#include "files/uArquivoDisco.h"
+#include "platform/uMensagem.h"
 
-void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala) {
-    const TViewport viewport = ViewportInicial();
-    TCena cena(WindowInicial(viewport));
-    MontaCenaInicial(cena, viewport);
-    if (EModeloObj(arquivo))
-        ImportaModelo(LeObj(arquivo), cena);
-    else
-        AplicaConteudo(LeCena(arquivo), cena);
-    ExportaImagem(saida, cena, viewport, escala);
+bool ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala, bool ajustar) {
+    if (MesmoArquivo(arquivo, saida)) {
+        MostraMensagem(QStringLiteral("A imagem não pode ser gravada sobre o arquivo que ela mostra: %1.")
+                           .arg(saida)
+                           .toStdString());
+        return false;
+    }
+    TDocumento documento;
+    documento.DefineAjusteAoImportar(ajustar);
+    return documento.AbreArquivo(arquivo) && documento.ExportaImagem(saida, escala);
 }

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QFile>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "files/uErroArquivo.h"
 
@@ -73,4 +76,11 @@ void GravaArquivo(const QString& caminho, const QByteArray& conteudo) {
     if (arquivo.commit()) return;
     RecusaGravacao(caminho, escrito ? QStringLiteral("o arquivo novo não pôde tomar o lugar do anterior")
                                     : QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+}
+
+bool MesmoArquivo(const QString& um, const QString& outro) {
+    // The names as the system takes them, bytes and all.
+    auto caminho = [](const QString& nome) { return std::filesystem::path(QFile::encodeName(nome).toStdString()); };
+    std::error_code erro;
+    return std::filesystem::equivalent(caminho(um), caminho(outro), erro);
 }

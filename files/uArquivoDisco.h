@@ -11,6 +11,10 @@ QByteArray LeArquivo(const QString& caminho);
 // so a failure leaves any earlier file as it was.
 void GravaArquivo(const QString& caminho, const QByteArray& conteudo);
 
+// Whether the two names lead to one file, through any link (the same device and
+// inode); false when either does not exist.
+bool MesmoArquivo(const QString& um, const QString& outro);
+
 // Whether a file holds nothing but white space.
 bool EmBranco(const QByteArray& conteudo);
 

@@ -7,6 +7,7 @@
 TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TComando comando)
     : TPasso(nome, cena, vista),
       coordenadas_(CoordenadasDe(cena)),
+      limites_(cena.Window().Limites()),
       perspectiva_(cena.Perspectiva),
       distancia_(cena.Distancia),
       comando_(std::move(comando)) {}
@@ -21,12 +22,15 @@ std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, T
 }
 
 bool TPassoNavegacao::MudouACena() {
-    return Cena().Perspectiva != perspectiva_ || Cena().Distancia != distancia_ ||
+    const TRetanguloWindow agora = Cena().Window().Limites();
+    return Cena().Perspectiva != perspectiva_ || Cena().Distancia != distancia_ || agora.XMin != limites_.XMin ||
+           agora.XMax != limites_.XMax || agora.YMin != limites_.YMin || agora.YMax != limites_.YMax ||
            !MesmosValores(CoordenadasDe(Cena()), coordenadas_);
 }
 
 void TPassoNavegacao::Desfaz() {
     RestauraCoordenadas(Cena(), coordenadas_);
+    Cena().Window().DefineLimites(limites_);
     Cena().Perspectiva = perspectiva_;
     Cena().Distancia = distancia_;
     Vista().ProjecaoRestaurada();

@@ -4,18 +4,19 @@
 #include <vector>
 
 #include "history/uPasso.h"
+#include "viewing/uWindow.h"
 
 // A command that changes the coordinates of every object and perhaps the projection
-// (the moves, the window rotation, the projection switch). The step keeps only the
-// state before; redoing runs the command again on it, and the same arithmetic on the
-// same bits gives the same bits.
+// or the window (the moves, the window rotation, the projection switch, framing).
+// The step keeps only the state before; redoing runs the command again on it, and
+// the same arithmetic on the same bits gives the same bits.
 class TPassoNavegacao : public TPasso {
 public:
     using TComando = std::function<void(TCena&)>;
 
-    // Runs comando on the scene. When it left every coordinate and the projection as
-    // they were in value (an empty display file, a turn by 0), the scene is put back
-    // bit for bit and there is no step.
+    // Runs comando on the scene. When it left every coordinate, the projection and
+    // the window as they were in value (an empty display file, a turn by 0), the
+    // scene is put back bit for bit and there is no step.
     static std::unique_ptr<TPassoNavegacao> Executa(const QString& nome, TCena& cena, TVistaCena& vista,
                                                     TComando comando);
 
@@ -27,6 +28,7 @@ private:
     bool MudouACena();
 
     std::vector<double> coordenadas_;
+    TRetanguloWindow limites_;
     bool perspectiva_;
     double distancia_;
     TComando comando_;

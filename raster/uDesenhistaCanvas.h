@@ -17,9 +17,13 @@ public:
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
     void DesenhaReta(double x1, double y1, double x2, double y2) override;
+    // Filled inside the viewport's frame only, so that the frame stays whole; the
+    // vertices go to the nearest pixel as the ends of segments do.
+    void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override;
 
 private:
     TCanvas& canvas_;
+    TViewport viewport_;
     TMapeamento mapeamento_;
     int raioMarcador_;
 };

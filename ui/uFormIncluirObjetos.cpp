@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include "curves/uSuperficie.h"
 #include "platform/uMensagem.h"
 #include "ui/uConversao.h"
+#include "ui/uEstilo.h"
 #include "ui/uFormatacao.h"
+#include "ui/uTabelaWireFrame.h"
 #include "viewing/uCena.h"
 
 namespace {
@@ -93,10 +96,50 @@ void TFormIncluir::AtualizaListaSuperficies() {
     comboSuperficie_->setCurrentIndex(comboSuperficie_->count() > 0 ? 0 : -1);
 }
 
+TFormIncluir::~TFormIncluir() = default;
+
+int TFormIncluir::NumVertices() const { return tabelaWireFrame_->NumVertices(); }
+
+void TFormIncluir::AplicaVerticesExatos(int k, TVertice& vertice) const { tabelaWireFrame_->AplicaExatos(k, vertice); }
+
+bool TFormIncluir::VerticesIntactos() const { return tabelaWireFrame_->Intacta(verticesCarregados_); }
+
+bool TFormIncluir::ConfereConteudo() {
+    if (classeObjeto_ != TClasse::WireFrame) return true;
+    const int n = NumVertices();
+    if (n == 0) {
+        MostraMensagem(QStringLiteral("O WireFrame não tem vértices: adicione-os com \"Adiciona Ponto\".").toStdString());
+        return false;
+    }
+    try {
+        tabelaWireFrame_->Le(vertices_);
+    } catch (const TErroConversao& erro) {
+        MostraMensagem(erro.what());
+        return false;
+    }
+    if (const std::optional<QString> erro = tabelaWireFrame_->LigacaoInvalida(n)) {
+        MostraMensagem(erro->toStdString());
+        return false;
+    }
+    return true;
+}
+
+void TFormIncluir::VerticesMudaram() {
+    npontos_->setText(QString::number(NumVertices()));
+    try {
+        tabelaWireFrame_->Le(vertices_);
+    } catch (const TErroConversao&) {
+        // A cell being typed into: OK tells the user, if it is still so then.
+    }
+}
+
 void TFormIncluir::showEvent(QShowEvent* evento) {
     if (!evento->spontaneous()) {  // a showing, not the window coming back from the taskbar
-        numVertices_ = std::exchange(verticesCarregados_, 0);
-        npontos_->setText(QString::number(numVertices_));
+        if (!std::exchange(manterVertices_, false)) {
+            tabelaWireFrame_->Limpa();
+            verticesCarregados_ = 0;
+        }
+        VerticesMudaram();
         // Taken when the dialog becomes active, wherever the focus was when it last closed.
         editNome_->setFocus(Qt::OtherFocusReason);
         editNome_->selectAll();
@@ -107,7 +150,23 @@ void TFormIncluir::showEvent(QShowEvent* evento) {
 void TFormIncluir::MostraObjeto(const QString& nome, TClasse classe) {
     editNome_->setText(nome);
     const auto pagina = std::find(Classes.begin(), Classes.end(), classe);
-    if (pagina != Classes.end()) paginas_->setCurrentIndex(static_cast<int>(pagina - Classes.begin()));
+    if (pagina == Classes.end()) return;
+    const int indice = static_cast<int>(pagina - Classes.begin());
+    paginas_->setCurrentIndex(indice);
+    for (int i = 0; i < paginas_->count(); ++i) {
+        paginas_->setTabEnabled(i, i == indice);
+        // The captions' own colour would hide that the other pages are locked.
+        paginas_->tabBar()->setTabTextColor(i, i == indice ? Estilo::Verde : QColor(Qt::gray));
+    }
+    setWindowTitle(QStringLiteral("Editar Objeto"));
+}
+
+void TFormIncluir::ModoInclusao() {
+    for (int i = 0; i < paginas_->count(); ++i) {
+        paginas_->setTabEnabled(i, true);
+        paginas_->tabBar()->setTabTextColor(i, Estilo::Verde);
+    }
+    setWindowTitle(QStringLiteral("Incluir Objetos"));
 }
 
 void TFormIncluir::DefineCoordenadasPonto(const TTextosPonto& textos) {
@@ -129,9 +188,11 @@ void TFormIncluir::DefineLinhasGrade(TGrade tipo, const std::vector<TTextosPonto
                                           : QString());
 }
 
-void TFormIncluir::CarregaVertices(const TTabelaVertices& tabela, int quantidade) {
-    vertices_ = tabela;
-    verticesCarregados_ = std::clamp(quantidade, 0, MaxVertices);
+void TFormIncluir::CarregaVertices(std::span<const TVertice> mostrados, std::span<const TVertice> exatos) {
+    tabelaWireFrame_->Carrega(mostrados.first(std::min<std::size_t>(mostrados.size(), MaxVertices)), exatos);
+    verticesCarregados_ = NumVertices();
+    manterVertices_ = true;
+    VerticesMudaram();
 }
 
 void TFormIncluir::keyPressEvent(QKeyEvent* evento) {
@@ -144,22 +205,32 @@ void TFormIncluir::keyPressEvent(QKeyEvent* evento) {
 }
 
 void TFormIncluir::Button3Click() {
-    if (numVertices_ == MaxVertices) {
+    if (NumVertices() == MaxVertices) {
         MostraMensagem("Limite já alcançado");
         return;
     }
-    // Every field is converted before the vertex counts, so a bad one changes nothing.
-    std::array<double, 9> valores{};
+    // Every field is converted and every link checked before the vertex joins the
+    // table, so a bad one changes nothing. A link may name a vertex still to come.
+    TTabelaWireFrame::TTextos textos;
     try {
-        for (std::size_t i = 0; i < valores.size(); ++i) valores[i] = StrToFloat(editsVertice_[i]->text());
+        for (std::size_t i = 0; i < textos.size(); ++i) {
+            textos[i] = editsVertice_[i]->text();
+            static_cast<void>(StrToFloat(textos[i]));
+        }
     } catch (const TErroConversao& erro) {
         MostraMensagem(erro.what());
         return;
     }
-    const auto& [x, y, z, n1, n2, n3, n4, n5, n6] = valores;
-    vertices_[static_cast<std::size_t>(numVertices_)] = TVertice{x, y, z, n1, n2, n3, n4, n5, n6};
-    ++numVertices_;
-    npontos_->setText(QString::number(numVertices_));
+    if (const std::optional<QString> erro = TTabelaWireFrame::LigacaoInvalida(textos, MaxVertices)) {
+        MostraMensagem(erro->toStdString());
+        return;
+    }
+    tabelaWireFrame_->Acrescenta(textos);
+    VerticesMudaram();
+}
+
+void TFormIncluir::ButtonRemovePontoClick() {
+    if (tabelaWireFrame_->RemoveSelecionados()) VerticesMudaram();
 }
 
 void TFormIncluir::BitBtn1Click() {
@@ -172,11 +243,13 @@ void TFormIncluir::BitBtn1Click() {
     const auto origem = PontosDoGrupo(comboDe_->currentIndex());
     const auto destino = PontosDoGrupo(comboPara_->currentIndex());
     QTableWidget& grade = Grade(TGrade::Superficie);
+    // The grid holds points as typed: the shift in depth that adding puts on in
+    // perspective mode comes off, as when editing.
     for (std::size_t j = 0; j < PontosPorGrupo; ++j) {
         const TPonto ponto = superficie.PontoControle(origem[j] - 1);
         const int linha = destino[j] - 1;
         grade.item(linha, 0)->setText(FormataGeral(ponto.X));
         grade.item(linha, 1)->setText(FormataGeral(ponto.Y));
-        grade.item(linha, 2)->setText(FormataGeral(ponto.Z));
+        grade.item(linha, 2)->setText(FormataGeral(ponto.Z - cena_.Distancia));
     }
 }

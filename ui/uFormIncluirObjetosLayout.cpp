@@ -14,10 +14,14 @@
 #include "ui/uControles.h"
 #include "ui/uEstilo.h"
 #include "ui/uFormIncluirObjetos.h"
+#include "ui/uGradeTexto.h"
+#include "ui/uTabelaWireFrame.h"
 
 namespace {
 
 constexpr int AlturaCampo = 21;
+// What the vertex table adds to the height of the pages and the dialog.
+constexpr int AlturaTabelaVertices = 140;
 
 using TLinha = std::array<const char*, 3>;
 
@@ -77,10 +81,9 @@ void CamposXYZ(QWidget& grupo, const std::array<const char*, 3>& nomes, const TL
 // A string grid of point rows P1… with the columns X, Y, Z; every cell holds an
 // item, empty unless the defaults fill it.
 QTableWidget& NovaGrade(QWidget& pai, const char* nome, int linhas, int larguraColuna, std::span<const TLinha> padrao) {
-    auto* grade = new QTableWidget(linhas, 3, &pai);
+    auto* grade = new TGradeTexto(linhas, 3, &pai);
     grade->setObjectName(Latin1(nome));
     grade->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grade->setTabKeyNavigation(false);  // Tab goes on to the next control; the arrows move between cells
     grade->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     QStringList cabecalhos;
     for (int r = 1; r <= linhas; ++r) cabecalhos << QStringLiteral("P%1").arg(r);
@@ -109,7 +112,8 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
     setObjectName(QStringLiteral("FormIncluir"));
     setWindowTitle(QStringLiteral("Incluir Objetos"));
     Estilo::AplicaFonteFormulario(*this);
-    setFixedSize(464, 307);
+    // Taller than the other pages need, for the wireframe's table of vertices.
+    setFixedSize(464, 307 + AlturaTabelaVertices);
 
     QLabel& nome = CriaRotulo(*this, QStringLiteral("Label1"), QStringLiteral("Nome do Objeto"), {16, 16, 92, 13});
     Estilo::AplicaFonteDestacada(nome, Estilo::Azul);
@@ -118,7 +122,7 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
 
     paginas_ = new QTabWidget(this);
     paginas_->setObjectName(QStringLiteral("PageControlObjetos"));
-    paginas_->setGeometry(5, 39, 420, 182);
+    paginas_->setGeometry(5, 39, 420, 182 + AlturaTabelaVertices);
     CriaPaginaPonto();
     CriaPaginaReta();
     CriaPaginaGrade(TGrade::Poligono, "TabSheetPoligono", "Polígono", "SGPoligono", 10, QuadradoPoligono);
@@ -132,8 +136,8 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
     for (int i = 0; i < paginas_->count(); ++i) paginas_->tabBar()->setTabTextColor(i, Estilo::Verde);
     paginas_->setCurrentIndex(paginas_->count() - 1);  // "Superfície"
 
-    QPushButton& ok = Botao(*this, "Button1", QStringLiteral("OK"), {144, 232, 75, 25});
-    QPushButton& cancela = Botao(*this, "Button2", QStringLiteral("Cancel"), {240, 232, 75, 25});
+    QPushButton& ok = Botao(*this, "Button1", QStringLiteral("OK"), {144, 232 + AlturaTabelaVertices, 75, 25});
+    QPushButton& cancela = Botao(*this, "Button2", QStringLiteral("Cancel"), {240, 232 + AlturaTabelaVertices, 75, 25});
     for (QPushButton* botao : {&ok, &cancela}) Estilo::AplicaFonteDestacada(*botao, Estilo::Vermelho, 16);
     ConectaBotoes(ok, cancela);
 }
@@ -185,6 +189,20 @@ void TFormIncluir::CriaPaginaWireFrame() {
     connect(adicionaPonto_, &QPushButton::clicked, this, &TFormIncluir::Button3Click);
     RotuloDestacado(pagina, "Label22", QString::fromUtf8("Números de Pontos:"), 168, 128);
     npontos_ = &CriaRotulo(pagina, QStringLiteral("npontos"), QStringLiteral("0"), {288, 128, 40, 13});
+
+    // The vertices entered so far, each of its cells open to change.
+    auto* tabela = new TGradeTexto(0, TTabelaWireFrame::Colunas, &pagina);
+    tabela->setObjectName(QStringLiteral("SGWireFrame"));
+    tabela->setGeometry(8, 152, 404, 106);
+    tabela->setHorizontalHeaderLabels({"X", "Y", "Z", "N1", "N2", "N3", "N4", "N5", "N6"});
+    tabela->horizontalHeader()->setDefaultSectionSize(41);
+    tabela->verticalHeader()->setDefaultSectionSize(AlturaCampo - 2);
+    tabela->verticalHeader()->setMinimumSectionSize(AlturaCampo - 2);
+    sgWireFrame_ = tabela;
+    tabelaWireFrame_ = std::make_unique<TTabelaWireFrame>(*tabela);
+    connect(tabela, &QTableWidget::itemChanged, this, &TFormIncluir::VerticesMudaram);
+    QPushButton& remove = Botao(pagina, "ButtonRemovePonto", QStringLiteral("Remove Ponto"), {24, 262, 105, 25});
+    connect(&remove, &QPushButton::clicked, this, &TFormIncluir::ButtonRemovePontoClick);
 }
 
 void TFormIncluir::CriaPaginaSuperficie() {

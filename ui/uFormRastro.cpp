@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/uTela.h"
 #include "viewing/uCoordenadas.h"
 
 namespace {
@@ -58,7 +59,7 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInspecao"));
     setWindowTitle(QStringLiteral("Inspecionar objeto"));
     setModal(false);
-    resize(1360, 480);
+    DimensionaNaTela(*this, {1360, 480});
     auto* layout = new QVBoxLayout(this);
     titulo_ = new QLabel(this);
     titulo_->setObjectName(QStringLiteral("LabelObjeto"));

@@ -59,8 +59,11 @@ std::unique_ptr<TObjeto> ComPontos(std::string nome, const TFormIncluir& dialogo
 std::unique_ptr<TObjeto> WireFrame(std::string nome, const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     auto objeto = std::make_unique<TObjeto3d>(std::move(nome), dialogo.NumVertices());
     TTabelaVertices tabela = dialogo.Vertices();
-    for (int k = 1; k <= dialogo.NumVertices(); ++k)
-        tabela[static_cast<std::size_t>(k - 1)] = leitura.Vertice(k, tabela[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= dialogo.NumVertices(); ++k) {
+        TVertice& vertice = tabela[static_cast<std::size_t>(k - 1)];
+        vertice = leitura.Vertice(vertice);
+        dialogo.AplicaVerticesExatos(k, vertice);
+    }
     objeto->CarregarVertices(tabela);
     return objeto;
 }
@@ -86,7 +89,7 @@ double TLeituraCoordenadas::Inteiro(const TCampoCoordenada&, const QString& text
 
 double TLeituraCoordenadas::Real(const TCampoCoordenada&, const QString& texto) const { return StrToFloat(texto); }
 
-TVertice TLeituraCoordenadas::Vertice(int, const TVertice& registro) const { return registro; }
+TVertice TLeituraCoordenadas::Vertice(const TVertice& registro) const { return registro; }
 
 std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     std::string nome = dialogo.NomeObjeto().toStdString();
@@ -112,18 +115,17 @@ std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeitura
     throw std::logic_error("MontaObjeto: classe sem aba");
 }
 
-bool IncluiObjeto(TCena& cena, TFormIncluir& dialogo) {
+std::unique_ptr<TObjeto> PedeObjeto(const TCena& cena, TFormIncluir& dialogo) {
     dialogo.AtualizaListaSuperficies();
     dialogo.exec();
-    if (!dialogo.Confirmado()) return false;
+    if (!dialogo.Confirmado()) return nullptr;
     std::unique_ptr<TObjeto> objeto;
     try {
         objeto = MontaObjeto(dialogo);
     } catch (const TErroConversao& erro) {
         MostraMensagem(erro.what());
-        return false;
+        return nullptr;
     }
     objeto->Transladar(0, 0, cena.Distancia);
-    cena.Adicionar(std::move(objeto));
-    return true;
+    return objeto;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -11,8 +12,8 @@ class QLabel;
 class QMouseEvent;
 class QWheelEvent;
 class TArraste;
-class TCena;
-class TComandosVista;
+class TDocumento;
+class TSelecaoVista;
 class ViewPort;
 
 // The mouse and the keys on the view. The wheel zooms a step per notch about the
@@ -26,7 +27,8 @@ class ViewPort;
 class TMouseVista : public QObject {
     Q_OBJECT
 public:
-    TMouseVista(ViewPort& viewPort, QLabel& rotulo, TCena& cena, const TViewport& viewport, TComandosVista& comandos);
+    // The commands go to the document; a click's selection to the window's list.
+    TMouseVista(ViewPort& viewPort, QLabel& rotulo, TDocumento& documento, TSelecaoVista& selecao);
     ~TMouseVista() override;
 
     // The label after a redraw: the window may have changed under the cursor.
@@ -36,8 +38,10 @@ public:
     // near an object must be drawn to be picked, in pixels.
     static constexpr int FolgaDoClique = 3;
     static constexpr double AlcanceDaSelecao = 5;
-    // Angle units of one wheel notch.
+    // Angle units of one wheel notch, and the most notches one turn takes: no wheel
+    // turns further at once, and the history would keep no more of them.
     static constexpr int UnidadesPorEntalhe = 120;
+    static constexpr int MaximoDeEntalhes = 100;
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;
@@ -55,11 +59,10 @@ private:
 
     ViewPort& viewPort_;
     QLabel& rotulo_;
-    TCena& cena_;
-    const TViewport& viewport_;
-    TComandosVista& comandos_;
+    TDocumento& documento_;
+    TSelecaoVista& selecao_;
     std::optional<QPointF> cursor_;     // over the view; none when it has left
     std::optional<QPointF> pressao_;    // where the left button went down, while it is down
     std::unique_ptr<TArraste> arraste_;  // once the cursor has moved past the click's allowance
-    int rodaAcumulada_ = 0;             // wheel angle short of a notch
+    std::int64_t rodaAcumulada_ = 0;    // wheel angle short of a notch; an event's delta is any int
 };

@@ -1,7 +1,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
+#include <unistd.h>
 
 #include "tests/ui/uArquivosMainTeste.h"
+#include "tests/ui/uCenaExata.h"
+#include "ui/uInicio.h"
 
 // The program itself, run as a user or a script runs it.
 namespace {
@@ -13,14 +17,19 @@ struct TSaida {
 
 class Programa : public ArquivosMainTeste {
 protected:
-    // Without a display: no DISPLAY, no Wayland, no platform chosen.
-    TSaida Roda(const QStringList& argumentos, bool comTela = false) {
+    // Without a display: no DISPLAY, no Wayland, no platform chosen; then the
+    // variables given (NOME=valor).
+    static void Inicia(QProcess& processo, const QStringList& argumentos, const QStringList& variaveis) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(nome);
-        if (comTela) ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess processo;
+        for (const QString& variavel : variaveis)
+            ambiente.insert(variavel.section(QLatin1Char('='), 0, 0), variavel.section(QLatin1Char('='), 1));
         processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(QTZ8270_PROGRAMA), argumentos);
+    }
+    static TSaida Roda(const QStringList& argumentos, const QStringList& variaveis = {}) {
+        QProcess processo;
+        Inicia(processo, argumentos, variaveis);
         EXPECT_TRUE(processo.waitForFinished(30000)) << "the program did not end";
         return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
                 QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
@@ -82,10 +91,76 @@ TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
     }
 }
 
-TEST_F(Programa, AFileThatCannotBeOpenedAtStartUpEndsIt) {
-    const TSaida saida = Roda({Caminho("inexistente.qtz")}, true);
-    EXPECT_EQ(saida.Codigo, 1);
-    EXPECT_TRUE(saida.Erro.contains("inexistente.qtz")) << saida.Erro.toStdString();
+// A picture written over the scene it shows would lose the scene: an output that is
+// the input under any name, or no name at all, is refused before anything is read.
+TEST_F(Programa, AnOutputThatIsTheInputOrEmptyIsRefused) {
+    ASSERT_TRUE(Form().SalvaCena(Caminho("cena.svg")));
+    const QByteArray cena = Conteudo("cena.svg");
+    ASSERT_TRUE(QFile::link(Caminho("cena.svg"), Caminho("atalho.png")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("cena.svg"), Caminho("relativo.svg")));
+    ASSERT_EQ(::link(QFile::encodeName(Caminho("cena.svg")).constData(),
+                     QFile::encodeName(Caminho("dura.png")).constData()),
+              0);
+    const TCasoFalha casos[] = {
+        {{"--exportar-imagem", "%1/cena.svg", "%1/cena.svg"}, "cena.svg"},
+        {{"--exportar-imagem", "%1/./cena.svg", "%1/../" + QDir(Caminho("")).dirName() + "/cena.svg"},
+         "cena.svg"},
+        {{"--exportar-imagem", "%1/atalho.png", "%1/cena.svg"}, "atalho.png"},
+        {{"--exportar-imagem", "%1/cena.svg", "%1/relativo.svg"}, "cena.svg"},
+        {{"--exportar-imagem", "%1/dura.png", "%1/cena.svg"}, "dura.png"},
+        {{"--exportar-imagem", "", "%1/cena.svg"}, "SAIDA"},
+        {{"--exportar-imagem=", "%1/cena.svg"}, "SAIDA"},
+    };
+    for (const TCasoFalha& caso : casos) {
+        QStringList argumentos;
+        for (const QString& argumento : caso.argumentos) argumentos << QString(argumento).replace("%1", Caminho(""));
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const TSaida saida = Roda(argumentos);
+        EXPECT_EQ(saida.Codigo, 1);
+        EXPECT_TRUE(saida.Erro.contains(QString::fromUtf8(caso.mensagem))) << saida.Erro.toStdString();
+        EXPECT_EQ(Conteudo("cena.svg"), cena);
+    }
+}
+
+// As the desktop opens a file, with no terminal to read standard error: the window
+// shows with the start-up scene and the file's message in a box over it.
+TEST_F(Programa, AFileThatCannotBeReadAtStartUpIsToldOverTheStartUpWindow) {
+    Escreve("ruim.qtz", "{}");
+    Escreve("ruim.obj", "v 1 2 3\nf 1 2 9\n");
+    for (const char* nome : {"inexistente.qtz", "ruim.qtz", "ruim.obj"}) {
+        SCOPED_TRACE(nome);
+        TFormMain janela;
+        bool mostrada = false;
+        const std::vector<std::string> mensagens = TesteUi::Mensagens([&] {
+            MostraAoIniciar(janela, Caminho(nome));
+            mostrada = janela.isVisible();
+            QCoreApplication::processEvents();
+        });
+        EXPECT_TRUE(mostrada);
+        ASSERT_EQ(mensagens.size(), 1u);
+        EXPECT_TRUE(QString::fromStdString(mensagens.front()).contains(nome)) << mensagens.front();
+        EXPECT_EQ(CenaExata::Cena(janela.Cena()), CenaExata::Cena(Cena()));  // the fixture's start-up scene
+        EXPECT_FALSE(janela.Modificada());
+    }
+    // The program itself keeps its window, with the message, instead of ending.
+    QProcess programa;
+    Inicia(programa, {Caminho("inexistente.qtz")}, {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_FALSE(programa.waitForFinished(2000)) << programa.readAllStandardError().toStdString();
+    EXPECT_FALSE(programa.readAllStandardError().contains("inexistente.qtz"));
+    programa.kill();
+    programa.waitForFinished();
+}
+
+TEST_F(Programa, WithoutADisplayTheWindowSaysSoInOneLineAndExits1) {
+    for (const QStringList& variaveis : {QStringList{}, QStringList{"DISPLAY=:7913"}}) {
+        for (const QStringList& argumentos : {QStringList{}, QStringList{Caminho("cena.qtz")}}) {
+            SCOPED_TRACE((variaveis + argumentos).join(' ').toStdString());
+            const TSaida saida = Roda(argumentos, variaveis);
+            EXPECT_EQ(saida.Codigo, 1);
+            EXPECT_TRUE(saida.Erro.startsWith("qtz8270: a janela precisa de uma tela")) << saida.Erro.toStdString();
+            EXPECT_EQ(saida.Erro.count('\n'), 1) << saida.Erro.toStdString();
+        }
+    }
 }
 
 TEST_F(Programa, HelpAndVersionNeedNoDisplay) {
