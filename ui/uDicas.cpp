@@ -49,6 +49,9 @@ constexpr TDica DicasOpcoes[] = {
 constexpr TDica DicasInclusao[] = {
     {"EditNome", "O nome do objeto, mostrado na lista"},
     {"PageControlObjetos", "O tipo do objeto: escolha a aba e preencha"},
+    {"ButtonCor", "A cor das linhas do objeto; sem escolha, as cores do seu tipo"},
+    {"CheckBoxPreencher", "Preenche o interior do polígono (regra par–ímpar)"},
+    {"ButtonCorPreenchimento", "A cor do interior do polígono"},
     {"EditX", "X do ponto, inteiro"},
     {"EditY", "Y do ponto, inteiro"},
     {"EditZ", "Z do ponto, inteiro"},
