@@ -1,8 +1,8 @@
-// libFuzzer target for the viewing pipeline: a window (any that a scene file may hold), a projection mode and one
-// segment, seen as a line of the display file (the visible list) and as the one
-// edge of a wireframe (drawn through DesenhaVisiveis). Whatever is drawn lies in
-// the window and in front of the near plane; a segment that clearly crosses the
-// window's interior is drawn.
+// libFuzzer target for the viewing pipeline: a window (any that a scene file may
+// hold), a projection mode and one segment, seen as a line of the display file (the
+// visible list) and as the one edge of a wireframe (drawn through DesenhaVisiveis).
+// Whatever is drawn lies in the window and in front of the near plane; a segment
+// that clearly crosses the window's interior is drawn.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>
