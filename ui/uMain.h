@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QUndoStack>
+#include <functional>
+#include <optional>
 #include <initializer_list>
 #include <memory>
 
@@ -12,6 +14,7 @@
 #include "viewing/uNavegacao.h"
 
 class QAction;
+class QFileDialog;
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
@@ -48,6 +51,10 @@ public:
     // "Editar objeto…": the entry dialog opens on the selected object, and OK puts
     // what it then describes in the object's slot.
     void EditaObjeto();
+    // "Enquadrar tudo" and "Enquadrar seleção": every object, or the selected one,
+    // brought into view as one step; nothing to frame (no selection), nothing.
+    void EnquadraTudo() { documento_.EnquadraTudo(); }
+    void EnquadraSelecao();
 
     // The document's files and history, as TDocumento describes them. AbreArquivo
     // is what the program opens at start-up.
@@ -57,8 +64,8 @@ public:
     bool ExportaObj(const QString& caminho) { return documento_.ExportaObj(caminho); }
     bool ExportaImagem(const QString& caminho) { return documento_.ExportaImagem(caminho); }
     bool AbreArquivo(const QString& caminho) { return documento_.AbreArquivo(caminho); }
-    // Whether ImportaObj fits the model into the window (the default) or keeps the
-    // file's coordinates.
+    // Whether ImportaObj fits the model into the window (the default, or as the
+    // import's dialog last left it) or keeps the file's coordinates.
     bool AjusteAoImportar() const { return documento_.AjusteAoImportar(); }
     void DefineAjusteAoImportar(bool ajustar) { documento_.DefineAjusteAoImportar(ajustar); }
     void Desfaz() { documento_.Desfaz(); }
@@ -126,6 +133,10 @@ private:
     void ProjecaoRestaurada() override;
     void CenaRecomecada() override;
     void ArquivoMudou() override;
+    // What the user chose in an earlier run: whether imports are fitted.
+    void LePreferencias();
+    // Says in the status bar how many objects came in, and at what scale.
+    void ModeloImportado(int quantidade, std::optional<double> escala) override;
 
     // The question about unsaved changes (Salvar, Descartar, Cancelar): true when what
     // was asked may go on, the changes saved or dropped.
@@ -134,8 +145,9 @@ private:
     bool Salva();
     bool SalvaComo();
     // A file the user picks in a file dialog, of one of the filters ("Nome (*.sufixo)"),
-    // to read or to write; empty when cancelled.
-    QString PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar);
+    // to read or to write; empty when cancelled. prepara may add to the dialog.
+    QString PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar,
+                        const std::function<void(QFileDialog&)>& prepara = {});
     // The title: the file's name and the marker of unsaved changes, or with no file
     // exactly the caption.
     void MostraArquivo();

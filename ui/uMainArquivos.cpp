@@ -1,12 +1,17 @@
 // The main window's files: the scene file, OBJ models, the picture, and the question
 // about unsaved work that comes before anything would drop it.
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 
+#include "ui/uFormatacao.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -15,6 +20,10 @@ const QString FiltroCena = QStringLiteral("Cenas do QTZ8270 (*.qtz)");
 const QString FiltroObj = QStringLiteral("Modelos OBJ (*.obj)");
 const QString FiltroPng = QStringLiteral("Imagens PNG (*.png)");
 const QString FiltroSvg = QStringLiteral("Imagens SVG (*.svg)");
+
+// The user's choices kept from one run to the next.
+QSettings Preferencias() { return QSettings(QStringLiteral("QTZ8270"), QStringLiteral("qtz8270")); }
+const QString ChaveAjuste = QStringLiteral("importacao/ajustar");
 
 }  // namespace
 
@@ -52,7 +61,8 @@ bool TFormMain::SalvaComo() {
     return !caminho.isEmpty() && SalvaCena(caminho);
 }
 
-QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar) {
+QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar,
+                               const std::function<void(QFileDialog&)>& prepara) {
     const QString& arquivo = documento_.Arquivo();
     QFileDialog dialogo(this, titulo, arquivo.isEmpty() ? QString() : QFileInfo(arquivo).path());
     dialogo.setNameFilters(filtros);
@@ -67,6 +77,7 @@ QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros
         sufixo(filtros.front());
         connect(&dialogo, &QFileDialog::filterSelected, &dialogo, sufixo);
     }
+    if (prepara) prepara(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().front();
 }
@@ -83,8 +94,30 @@ void TFormMain::ActionAbrirClick() {
 }
 
 void TFormMain::ActionImportarObjClick() {
-    const QString caminho = PedeArquivo(QStringLiteral("Importar modelo OBJ"), {FiltroObj}, false);
-    if (!caminho.isEmpty()) ImportaObj(caminho);
+    // The dialog asks whether to fit the model too, as it was last answered.
+    bool ajustar = AjusteAoImportar();
+    const QString caminho = PedeArquivo(QStringLiteral("Importar modelo OBJ"), {FiltroObj}, false, [&](QFileDialog& dialogo) {
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);  // a platform's own dialog takes no check box
+        auto* caixa = new QCheckBox(QStringLiteral("Ajustar à window"), &dialogo);
+        caixa->setObjectName(QStringLiteral("CheckBoxAjustar"));
+        caixa->setChecked(ajustar);
+        if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout()))
+            grade->addWidget(caixa, grade->rowCount(), 0, 1, grade->columnCount());
+        connect(&dialogo, &QDialog::accepted, caixa, [&ajustar, caixa] { ajustar = caixa->isChecked(); });
+    });
+    if (caminho.isEmpty()) return;
+    DefineAjusteAoImportar(ajustar);
+    Preferencias().setValue(ChaveAjuste, ajustar);
+    ImportaObj(caminho);
+}
+
+void TFormMain::LePreferencias() { DefineAjusteAoImportar(Preferencias().value(ChaveAjuste, true).toBool()); }
+
+void TFormMain::ModeloImportado(int quantidade, std::optional<double> escala) {
+    QString texto = quantidade == 1 ? QStringLiteral("1 objeto importado")
+                                    : QStringLiteral("%1 objetos importados").arg(quantidade);
+    if (escala) texto += QStringLiteral(", escala ") + FormataGeral(*escala);
+    statusBar()->showMessage(texto);
 }
 
 void TFormMain::ActionExportarObjClick() {
