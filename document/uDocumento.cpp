@@ -32,7 +32,7 @@ QString NomeDoMovimento(TMovimento movimento) {
     return {};
 }
 
-QString NomeDaRotacao(int eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(u"XYZ"[eixo])); }
+QString NomeDaRotacao(TEixo eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
 
 // Runs a file operation; its failure is shown to the user and gives false.
 template <class Operacao>
@@ -73,11 +73,10 @@ bool TDocumento::ImportaObj(const QString& caminho) {
     if (!SemFalha([&] { objetos = LeObj(caminho); })) return false;
     const int slot = cena_.NumObjetos() + 1, quantidade = static_cast<int>(objetos.size());
     if (quantidade == 0) return true;
-    const std::optional<double> escala = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
+    escalaDaImportacao_ = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
     Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, *this, slot, quantidade));
     EntradasIncluidas(slot, quantidade);
     Redesenha();
-    if (vista_) vista_->ModeloImportado(quantidade, escala);
     return true;
 }
 
@@ -142,7 +141,7 @@ void TDocumento::Navega(TMovimento movimento) {
     Navega(NomeDoMovimento(movimento), [movimento](TCena& cena) { Mover(cena, movimento); });
 }
 
-void TDocumento::RotacionaWindow(int eixo, int angulo) {
+void TDocumento::RotacionaWindow(TEixo eixo, int angulo) {
     Navega(NomeDaRotacao(eixo), [eixo, angulo](TCena& cena) { ::RotacionarWindow(cena, eixo, angulo); });
 }
 

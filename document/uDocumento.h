@@ -59,6 +59,8 @@ public:
     // file's coordinates.
     bool AjusteAoImportar() const { return ajusteAoImportar_; }
     void DefineAjusteAoImportar(bool ajustar) { ajusteAoImportar_ = ajustar; }
+    // The scale the last import was fitted at; none when it kept the file's size.
+    std::optional<double> EscalaDaImportacao() const { return escalaDaImportacao_; }
     // The start-up scene again, with a new history and no file.
     void Novo();
 
@@ -71,7 +73,7 @@ public:
     // leaves the object as it was, and the exception goes on.
     void Transforma(int slot, const QString& nome, const TTransformacao& transformacao);
     void Navega(TMovimento movimento);
-    void RotacionaWindow(int eixo, int angulo);
+    void RotacionaWindow(TEixo eixo, int angulo);
     // A zoom step with its redraw; one refused at the limit shows its message.
     void AplicaZoom(TZoom zoom);
     // The same step without the redraw (the wheel takes several, then redraws once).
@@ -116,5 +118,6 @@ private:
     QUndoStack historico_;
     QString arquivo_;
     bool ajusteAoImportar_ = true;
+    std::optional<double> escalaDaImportacao_;
     TVistaDocumento* vista_ = nullptr;
 };

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "history/uVistaCena.h"
 
 // What shows a document to the user: besides what the steps of its history change,
@@ -12,9 +10,6 @@ public:
     virtual void CenaRecomecada() = 0;
     // The document's file has changed (saved under another name, opened, dropped).
     virtual void ArquivoMudou() = 0;
-    // A model's objects have joined the scene, fitted into the window at that scale
-    // (none: as the file has them).
-    virtual void ModeloImportado(int quantidade, std::optional<double> escala) = 0;
 
 protected:
     ~TVistaDocumento() = default;

@@ -15,7 +15,6 @@
 
 namespace {
 
-using TGrade = TFormIncluir::TGrade;
 using TTextosPonto = TFormIncluir::TTextosPonto;
 
 constexpr int EixoZ = 2;
@@ -46,7 +45,7 @@ public:
             case TClasse::Poligono:
             case TClasse::Bezier:
             case TClasse::Spline:
-            case TClasse::Superficie: dialogo.DefineLinhasGrade(Grade(classe_), linhas_); break;
+            case TClasse::Superficie: dialogo.DefineLinhasGrade(classe_, linhas_); break;
             case TClasse::WireFrame: dialogo.CarregaVertices(mostrados_, vertices_); break;
             case TClasse::Outra: break;
         }
@@ -79,15 +78,6 @@ public:
     }
 
 private:
-    static TGrade Grade(TClasse classe) {
-        switch (classe) {
-            case TClasse::Poligono: return TGrade::Poligono;
-            case TClasse::Bezier: return TGrade::Bezier;
-            case TClasse::Spline: return TGrade::Spline;
-            default: return TGrade::Superficie;
-        }
-    }
-
     std::vector<TTextosPonto> Textos(const TFormIncluir& dialogo) const {
         switch (classe_) {
             case TClasse::Ponto: return {dialogo.CoordenadasPonto()};
@@ -95,7 +85,7 @@ private:
                 const auto [inicial, final] = dialogo.CoordenadasReta();
                 return {inicial, final};
             }
-            default: return dialogo.LinhasGrade(Grade(classe_));
+            default: return dialogo.LinhasGrade(classe_);
         }
     }
 
@@ -163,7 +153,7 @@ private:
     void LeWireFrame(const TObjeto3d& objeto) {
         const int n = objeto.QuantidadeVertices();
         const TMatriz& l = objeto.MatrizLigacoes;
-        cabe_ = n <= static_cast<int>(std::tuple_size_v<TTabelaVertices>);
+        cabe_ = n <= TObjeto3d::MaxVertices;
         for (int i = 1; cabe_ && i <= n; ++i) {
             double ligacoes[TObjeto3d::MaxLigacoes] = {};
             for (int j = 1; j <= l.Colunas(); ++j) {

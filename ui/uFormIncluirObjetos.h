@@ -34,15 +34,14 @@ public:
     TFormIncluir(const TCena& cena, QWidget* parent);
     ~TFormIncluir() override;
 
-    enum class TGrade { Poligono, Bezier, Spline, Superficie };
     // The X, Y and Z texts of a point: a grid row or three edit boxes.
     using TTextosPonto = std::array<QString, 3>;
 
-    // The kind of the active tab at the last OK: "Ponto", "Reta", "Poligono",
-    // "Bezier", "Spline", "WireFrame" or "Superficie".
-    const std::string& TipoObjeto() const { return tipoObjeto_; }
-    // The same kind as a class of object.
+    // The kind of the active tab at the last OK (Outra before the first), and its
+    // name: "Ponto", "Reta", "Poligono", "Bezier", "Spline", "WireFrame" or
+    // "Superficie" (empty before the first OK).
     TClasse ClasseObjeto() const { return classeObjeto_; }
+    std::string TipoObjeto() const { return NomeDaClasse(classeObjeto_); }
     // The rows of the vertex table SGWireFrame: vertices added with "Adiciona
     // Ponto" since the dialog was last shown, as changed or removed in the table;
     // only the first NumVertices() records of Vertices() are meaningful.
@@ -63,8 +62,9 @@ public:
     TTextosPonto CoordenadasPonto() const;
     // The start point's texts, then the end point's.
     std::array<TTextosPonto, 2> CoordenadasReta() const;
-    // Every point row of the grid, in order.
-    std::vector<TTextosPonto> LinhasGrade(TGrade grade) const;
+    // Every point row of the grid of a kind's page (Poligono, Bezier, Spline or
+    // Superficie), in order.
+    std::vector<TTextosPonto> LinhasGrade(TClasse classe) const;
 
     // Lists the cena's surfaces by name, in display-file order, the first selected.
     void AtualizaListaSuperficies();
@@ -78,8 +78,8 @@ public:
     void ModoInclusao();
     void DefineCoordenadasPonto(const TTextosPonto& textos);
     void DefineCoordenadasReta(const std::array<TTextosPonto, 2>& textos);
-    int LinhasDaGrade(TGrade grade) const;
-    void DefineLinhasGrade(TGrade grade, const std::vector<TTextosPonto>& linhas);
+    int LinhasDaGrade(TClasse classe) const;
+    void DefineLinhasGrade(TClasse classe, const std::vector<TTextosPonto>& linhas);
     void CarregaVertices(std::span<const TVertice> mostrados, std::span<const TVertice> exatos);
     // Whether the vertex table holds exactly what CarregaVertices put in it.
     bool VerticesIntactos() const;
@@ -101,18 +101,17 @@ private:
 
     // The cena's surfaces in display-file order.
     std::vector<const TSuperficie*> Superficies() const;
-    QTableWidget& Grade(TGrade grade) const;
+    QTableWidget& Grade(TClasse classe) const;
 
     void CriaPaginaPonto();
     void CriaPaginaReta();
     void CriaPaginaWireFrame();
     void CriaPaginaSuperficie();
-    void CriaPaginaGrade(TGrade tipo, const char* pagina, const char* caption, const char* nomeGrade, int linhas,
+    void CriaPaginaGrade(TClasse classe, const char* nomeGrade, int linhas,
                          std::span<const std::array<const char*, 3>> padrao);
 
     const TCena& cena_;
-    std::string tipoObjeto_;
-    TClasse classeObjeto_ = TClasse::Ponto;
+    TClasse classeObjeto_ = TClasse::Outra;
     int verticesCarregados_ = 0;   // the rows the edit put in the table
     bool manterVertices_ = false;  // the next showing starts with them
     TTabelaVertices vertices_{};
@@ -127,7 +126,7 @@ private:
     QPushButton* adicionaPonto_ = nullptr;
     QLabel* npontos_ = nullptr;
     QTableWidget* sgWireFrame_ = nullptr;
-    std::array<QTableWidget*, 4> grades_{};
+    std::array<QTableWidget*, Classes.size()> grades_{};  // by kind; none for a kind without a grid
     QComboBox* comboSuperficie_ = nullptr;
     QComboBox* comboDe_ = nullptr;
     QComboBox* comboPara_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <span>
+#include <stdexcept>
 
 #include "ui/uControles.h"
 #include "ui/uEstilo.h"
@@ -57,8 +58,30 @@ QPushButton& Botao(QWidget& pai, const char* nome, const QString& legenda, QRect
     return CriaBotao(pai, Latin1(nome), legenda, geometria);
 }
 
-QWidget& NovaPagina(QTabWidget& paginas, const char* nome, const char* caption) {
-    return CriaPagina(paginas, Latin1(nome), QString::fromUtf8(caption));
+// Each kind's page: its object name and its caption.
+struct TPaginaClasse {
+    const char* Nome;
+    const char* Legenda;
+};
+
+TPaginaClasse PaginaDa(TClasse classe) {
+    switch (classe) {
+        case TClasse::Ponto: return {"TabSheetPonto", QT_TRANSLATE_NOOP("TFormIncluir", "Ponto")};
+        case TClasse::Reta: return {"TabSheetReta", QT_TRANSLATE_NOOP("TFormIncluir", "Reta")};
+        case TClasse::Poligono: return {"TabSheetPoligono", QT_TRANSLATE_NOOP("TFormIncluir", "Polígono")};
+        case TClasse::Bezier: return {"TabSheetBezier", QT_TRANSLATE_NOOP("TFormIncluir", "Bézier")};
+        case TClasse::Spline: return {"TabSheetSpline", QT_TRANSLATE_NOOP("TFormIncluir", "Spline")};
+        case TClasse::WireFrame: return {"TabSheetWireFrame", QT_TRANSLATE_NOOP("TFormIncluir", "WireFrame")};
+        case TClasse::Superficie: return {"TabSheetSuperficie", QT_TRANSLATE_NOOP("TFormIncluir", "Superfície")};
+        case TClasse::Outra: break;
+    }
+    throw std::logic_error("PaginaDa: classe sem página");
+}
+
+// The page of a kind, which the dialog knows the kind by.
+QWidget& NovaPagina(QTabWidget& paginas, TClasse classe) {
+    const TPaginaClasse pagina = PaginaDa(classe);
+    return CriaPagina(paginas, Latin1(pagina.Nome), TFormIncluir::tr(pagina.Legenda), QVariant::fromValue(classe));
 }
 
 void Preenche(QWidget& pagina, QWidget& conteudo) {
@@ -125,9 +148,9 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
     paginas_->setGeometry(5, 39, 420, 182 + AlturaTabelaVertices);
     CriaPaginaPonto();
     CriaPaginaReta();
-    CriaPaginaGrade(TGrade::Poligono, "TabSheetPoligono", "Polígono", "SGPoligono", 10, QuadradoPoligono);
-    CriaPaginaGrade(TGrade::Bezier, "TabSheetBezier", "Bézier", "SGBezier", 4, ArcoCurva);
-    CriaPaginaGrade(TGrade::Spline, "TabSheetSpline", "Spline", "SGSpline", 10, ArcoCurva);
+    CriaPaginaGrade(TClasse::Poligono, "SGPoligono", 10, QuadradoPoligono);
+    CriaPaginaGrade(TClasse::Bezier, "SGBezier", 4, ArcoCurva);
+    CriaPaginaGrade(TClasse::Spline, "SGSpline", 10, ArcoCurva);
     CriaPaginaWireFrame();
     CriaPaginaSuperficie();
     // Narrow tabs, so that all seven captions fit the width without scrolling.
@@ -143,14 +166,14 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
 }
 
 void TFormIncluir::CriaPaginaPonto() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetPonto", "Ponto");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::Ponto);
     auto* grupo = new QGroupBox(QStringLiteral("Coordenadas (X,Y, Z)"), &pagina);
     Preenche(pagina, *grupo);
     CamposXYZ(*grupo, {"EditX", "EditY", "EditZ"}, {"1", "2", "0"}, 24, 32, editsPonto_);
 }
 
 void TFormIncluir::CriaPaginaReta() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetReta", "Reta");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::Reta);
     QGroupBox& inicial = CriaGrupo(pagina, {}, QStringLiteral("Coordenadas (X,Y, Z) inicial"), {8, 16, 161, 121});
     CamposXYZ(inicial, {"EditX1", "EditY1", "EditZ1"}, {"0", "0", "0"}, 24, 32,
               std::span<QLineEdit*, 3>(editsReta_.data(), 3));
@@ -159,16 +182,16 @@ void TFormIncluir::CriaPaginaReta() {
               std::span<QLineEdit*, 3>(editsReta_.data() + 3, 3));
 }
 
-void TFormIncluir::CriaPaginaGrade(TGrade tipo, const char* nomePagina, const char* caption, const char* nomeGrade,
-                                   int linhas, std::span<const std::array<const char*, 3>> padrao) {
-    QWidget& pagina = NovaPagina(*paginas_, nomePagina, caption);
+void TFormIncluir::CriaPaginaGrade(TClasse classe, const char* nomeGrade, int linhas,
+                                   std::span<const std::array<const char*, 3>> padrao) {
+    QWidget& pagina = NovaPagina(*paginas_, classe);
     QTableWidget& grade = NovaGrade(pagina, nomeGrade, linhas, 73, padrao);
     Preenche(pagina, grade);
-    grades_[static_cast<std::size_t>(tipo)] = &grade;
+    grades_[static_cast<std::size_t>(classe)] = &grade;
 }
 
 void TFormIncluir::CriaPaginaWireFrame() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetWireFrame", "WireFrame");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::WireFrame);
 
     QGroupBox& coordenadas = CriaGrupo(pagina, {}, QStringLiteral("Coordenadas (X,Y, Z)"), {8, 16, 161, 97});
     CamposXYZ(coordenadas, {"Edit1", "Edit2", "Edit3"}, {"1", "2", "0"}, 16, 24,
@@ -206,10 +229,10 @@ void TFormIncluir::CriaPaginaWireFrame() {
 }
 
 void TFormIncluir::CriaPaginaSuperficie() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetSuperficie", "Superfície");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::Superficie);
     QTableWidget& grade = NovaGrade(pagina, "SGSuperficie", 16, 50, RedeSuperficie);
     grade.setGeometry(0, 0, 225, 154);
-    grades_[static_cast<std::size_t>(TGrade::Superficie)] = &grade;
+    grades_[static_cast<std::size_t>(TClasse::Superficie)] = &grade;
 
     RotuloDestacado(pagina, "Label21", QStringLiteral("Lista de Objetos"), 288, 8);
     comboSuperficie_ = &ListaSoDeEscolha(pagina, "ComboBoxSuperficie", 272, 24, {});

@@ -32,7 +32,7 @@ public:
 };
 
 // The object that the dialog's last confirmed showing describes, of the kind of its
-// TipoObjeto, built entirely before anyone sees it: a text that does not convert
+// ClasseObjeto, built entirely before anyone sees it: a text that does not convert
 // throws TErroConversao and nothing is left half made.
 std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura = {});
 

@@ -227,26 +227,31 @@ TEST_F(Historico, AfterAnAddTheListShowsItsLastEntry) {
 
 TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
     const QList<QAction*> menus = Form().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), "&Arquivo");
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[0]->text(), "A&rquivo");
     EXPECT_EQ(menus[1]->text(), "&Editar");
     EXPECT_EQ(menus[2]->text(), "E&xibir");
+    EXPECT_EQ(menus[3]->text(), "Aj&uda");
     auto nomes = [](const QMenu& menu) {
         QStringList nomes;
-        for (const QAction* acao : menu.actions()) nomes << (acao->isSeparator() ? QStringLiteral("-") : acao->objectName());
+        for (const QAction* acao : menu.actions())
+            nomes << (acao->isSeparator() ? QStringLiteral("-")
+                      : acao->menu()  ? acao->menu()->objectName()
+                                      : acao->objectName());
         return nomes;
     };
     EXPECT_EQ(nomes(*menus[0]->menu()),
-              (QStringList{"ActionNovo", "ActionAbrir", "ActionSalvar", "ActionSalvarComo", "-", "ActionImportarObj",
-                           "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
+              (QStringList{"ActionNovo", "ActionAbrir", "MenuRecentes", "ActionSalvar", "ActionSalvarComo", "-",
+                           "ActionImportarObj", "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
+    EXPECT_EQ(nomes(*menus[3]->menu()), (QStringList{"ActionManual", "ActionSobre"}));
     EXPECT_EQ(nomes(*menus[1]->menu()),
               (QStringList{"ActionDesfazer", "ActionRefazer", "-", "ActionEditarObjeto", "ActionExcluir"}));
     EXPECT_EQ(nomes(*menus[2]->menu()),
               (QStringList{"ActionInspecionar", "-", "ActionEnquadrarTudo", "ActionEnquadrarSelecao"}));
     const std::pair<const char*, QKeySequence::StandardKey> teclas[] = {
-        {"ActionNovo", QKeySequence::New},      {"ActionAbrir", QKeySequence::Open},
-        {"ActionSalvar", QKeySequence::Save},   {"ActionDesfazer", QKeySequence::Undo},
-        {"ActionExcluir", QKeySequence::Delete}};
+        {"ActionNovo", QKeySequence::New},        {"ActionAbrir", QKeySequence::Open},
+        {"ActionSalvar", QKeySequence::Save},     {"ActionDesfazer", QKeySequence::Undo},
+        {"ActionExcluir", QKeySequence::Delete}, {"ActionManual", QKeySequence::HelpContents}};
     // Whatever the platform binds them to; where it binds nothing ("Salvar como" and
     // "Sair" on some), the usual keys.
     for (const auto& [nome, tecla] : teclas) EXPECT_EQ(Acao(nome).shortcuts(), QKeySequence::keyBindings(tecla)) << nome;
@@ -260,10 +265,10 @@ TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
     for (const QKeySequence& tecla : QKeySequence::keyBindings(QKeySequence::Redo))
         EXPECT_TRUE(Acao("ActionRefazer").shortcuts().contains(tecla)) << tecla.toString().toStdString();
     EXPECT_TRUE(Acao("ActionRefazer").shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
-    // Every item of these menus shows a shortcut.
-    for (const QAction* menu : menus)
+    // Every item of the scene's menus shows a shortcut.
+    for (const QAction* menu : menus.first(3))
         for (const QAction* acao : menu->menu()->actions())
-            if (!acao->isSeparator()) {
+            if (!acao->isSeparator() && !acao->menu()) {
                 EXPECT_FALSE(acao->shortcut().isEmpty()) << acao->objectName().toStdString();
             }
     EXPECT_FALSE(Acao("ActionDesfazer").isEnabled());
