@@ -33,11 +33,67 @@ constexpr TDica DicasControles[] = {
                  "perto e um duplo clique o transforma; com a vista clicada, as setas, Page Up, Page Down, + e -"},
 };
 
-// The projection's two items, which have no names of their own.
-constexpr TDica DicasProjecao[] = {
+// Choices that have no names of their own, by their captions.
+constexpr TDica DicasOpcoes[] = {
     {"Paralela", "Projeção paralela: vê o que tem Z ≥ 0"},
     {"Perspectiva", "Projeção perspectiva: o observador na origem, o plano de projeção em Z = 50; afasta "
                     "todos os objetos 50 em Z"},
+    {"Rotacionar sobre a Origem", "Gira em torno do eixo escolhido, passando pela origem"},
+    {"Rotacionar sobre um Ponto de Eixo", "Gira como sobre a origem; um ponto sozinho fica onde está"},
+    {"Rotacionar sobre o Centro do Objeto", "Gira em torno do eixo escolhido, passando pelo centro do objeto"},
+    {"X", "Gira em torno do eixo X"},
+    {"Y", "Gira em torno do eixo Y"},
+    {"Z", "Gira em torno do eixo Z"},
+};
+
+constexpr TDica DicasInclusao[] = {
+    {"EditNome", "O nome do objeto, mostrado na lista"},
+    {"PageControlObjetos", "O tipo do objeto: escolha a aba e preencha"},
+    {"EditX", "X do ponto, inteiro"},
+    {"EditY", "Y do ponto, inteiro"},
+    {"EditZ", "Z do ponto, inteiro"},
+    {"EditX1", "X do ponto inicial, inteiro"},
+    {"EditY1", "Y do ponto inicial, inteiro"},
+    {"EditZ1", "Z do ponto inicial, inteiro"},
+    {"EditX2", "X do ponto final, inteiro"},
+    {"EditY2", "Y do ponto final, inteiro"},
+    {"EditZ2", "Z do ponto final, inteiro"},
+    {"SGPoligono", "Os vértices do polígono, um por linha (X, Y, Z inteiros); as linhas vazias não contam"},
+    {"SGBezier", "Os 4 pontos de controle da curva de Bézier (X, Y, Z inteiros)"},
+    {"SGSpline", "Os pontos de controle da B-spline, um por linha (X, Y, Z inteiros); são precisos 4 para uma curva"},
+    {"SGWireFrame", "Os vértices do wireframe: X, Y, Z e os vértices N1 … N6 aos quais cada um se liga"},
+    {"Edit1", "X do vértice a adicionar"},
+    {"Edit2", "Y do vértice a adicionar"},
+    {"Edit3", "Z do vértice a adicionar"},
+    {"Edit4", "Um vértice ao qual este se liga (0: nenhum)"},
+    {"Edit5", "Um vértice ao qual este se liga (0: nenhum)"},
+    {"Edit6", "Um vértice ao qual este se liga (0: nenhum)"},
+    {"Edit7", "Um vértice ao qual este se liga (0: nenhum)"},
+    {"Edit8", "Um vértice ao qual este se liga (0: nenhum)"},
+    {"Edit9", "Um vértice ao qual este se liga (0: nenhum)"},
+    {"Button3", "Acrescenta o vértice acima ao wireframe"},
+    {"ButtonRemovePonto", "Tira o vértice selecionado do wireframe"},
+    {"SGSuperficie", "Os 16 pontos de controle da superfície (X, Y, Z inteiros)"},
+    {"ComboBoxSuperficie", "A superfície da lista de onde copiar quatro pontos"},
+    {"ComboBoxDe", "Os quatro pontos da superfície escolhida a copiar"},
+    {"ComboBoxPara", "As quatro linhas da grade que recebem os pontos"},
+    {"BitBtn1", "Copia os quatro pontos \"De\" da superfície escolhida para as linhas \"Para\" da grade"},
+    {"Button1", "Inclui o objeto descrito (Enter)"},
+    {"Button2", "Fecha sem incluir nada (Esc)"},
+};
+
+constexpr TDica DicasTransformacao[] = {
+    {"PageControlTransform", "A transformação: escolha a aba e preencha"},
+    {"EditDx", "Quanto somar a X"},
+    {"EditDy", "Quanto somar a Y"},
+    {"EditDz", "Quanto somar a Z"},
+    {"EditAngulo", "O ângulo da rotação, em graus inteiros"},
+    {"EditSx", "O fator de X"},
+    {"EditSy", "O fator de Y"},
+    {"EditSz", "O fator de Z"},
+    {"CheckBoxOrigem", "Escalona em relação à origem; desmarcado, em relação ao centro do objeto"},
+    {"Button1", "Aplica a transformação ao objeto selecionado (Enter)"},
+    {"Button2", "Fecha sem transformar nada (Esc)"},
 };
 
 constexpr TDica DicasAcoes[] = {
@@ -65,16 +121,26 @@ void Define(QWidget& controle, const QString& texto) {
     controle.setStatusTip(texto);
 }
 
+template <std::size_t N>
+void DefinePorNome(QWidget& raiz, const TDica (&dicas)[N]) {
+    for (const TDica& dica : dicas)
+        if (auto* controle = raiz.findChild<QWidget*>(QString::fromLatin1(dica.Nome)))
+            Define(*controle, QString::fromUtf8(dica.Texto));
+    for (QWidget* item : raiz.findChildren<QWidget*>())
+        for (const TDica& dica : DicasOpcoes)
+            if (item->inherits("QRadioButton") && item->property("text").toString() == QString::fromUtf8(dica.Nome))
+                Define(*item, QString::fromUtf8(dica.Texto));
+}
+
 }  // namespace
 
+void DefineDicasDosDialogos(QWidget& formIncluir, QWidget& formTransform) {
+    DefinePorNome(formIncluir, DicasInclusao);
+    DefinePorNome(formTransform, DicasTransformacao);
+}
+
 void DefineDicasDoMain(QWidget& formMain) {
-    for (const TDica& dica : DicasControles)
-        if (auto* controle = formMain.findChild<QWidget*>(QString::fromLatin1(dica.Nome)))
-            Define(*controle, QString::fromUtf8(dica.Texto));
-    for (QWidget* item : formMain.findChildren<QWidget*>())
-        for (const TDica& dica : DicasProjecao)
-            if (item->inherits("QRadioButton") && item->property("text").toString() == QLatin1StringView(dica.Nome))
-                Define(*item, QString::fromUtf8(dica.Texto));
+    DefinePorNome(formMain, DicasControles);
     // A menu item's key is shown beside it; the hint adds it for the tool tip.
     for (QAction* acao : formMain.findChildren<QAction*>()) {
         for (const TDica& dica : DicasAcoes) {
