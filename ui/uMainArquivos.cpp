@@ -11,10 +11,10 @@
 
 namespace {
 
-const QString FiltroCena = QStringLiteral("Cenas do QTZ8270 (*.qtz)");
-const QString FiltroObj = QStringLiteral("Modelos OBJ (*.obj)");
-const QString FiltroPng = QStringLiteral("Imagens PNG (*.png)");
-const QString FiltroSvg = QStringLiteral("Imagens SVG (*.svg)");
+QString FiltroCena() { return TFormMain::tr("Cenas do QTZ8270 (*.qtz)"); }
+QString FiltroObj() { return TFormMain::tr("Modelos OBJ (*.obj)"); }
+QString FiltroPng() { return TFormMain::tr("Imagens PNG (*.png)"); }
+QString FiltroSvg() { return TFormMain::tr("Imagens SVG (*.svg)"); }
 
 }  // namespace
 
@@ -28,11 +28,11 @@ void TFormMain::closeEvent(QCloseEvent* evento) {
 bool TFormMain::PodeDescartar() {
     if (!Modificada()) return true;
     QMessageBox pergunta(QMessageBox::Question, QCoreApplication::applicationName(),
-                         QStringLiteral("A cena foi modificada. Deseja salvar as alterações?"),
+                         tr("A cena foi modificada. Deseja salvar as alterações?"),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    pergunta.button(QMessageBox::Save)->setText(QStringLiteral("Salvar"));
-    pergunta.button(QMessageBox::Discard)->setText(QStringLiteral("Descartar"));
-    pergunta.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    pergunta.button(QMessageBox::Save)->setText(tr("Salvar"));
+    pergunta.button(QMessageBox::Discard)->setText(tr("Descartar"));
+    pergunta.button(QMessageBox::Cancel)->setText(tr("Cancelar"));
     pergunta.setDefaultButton(QMessageBox::Save);
     pergunta.setEscapeButton(QMessageBox::Cancel);
     switch (pergunta.exec()) {
@@ -48,7 +48,7 @@ bool TFormMain::Salva() {
 }
 
 bool TFormMain::SalvaComo() {
-    const QString caminho = PedeArquivo(QStringLiteral("Salvar cena como"), {FiltroCena}, true);
+    const QString caminho = PedeArquivo(tr("Salvar cena como"), {FiltroCena()}, true);
     return !caminho.isEmpty() && SalvaCena(caminho);
 }
 
@@ -78,21 +78,21 @@ void TFormMain::ActionNovoClick() {
 
 void TFormMain::ActionAbrirClick() {
     if (!PodeDescartar()) return;
-    const QString caminho = PedeArquivo(QStringLiteral("Abrir cena"), {FiltroCena}, false);
+    const QString caminho = PedeArquivo(tr("Abrir cena"), {FiltroCena()}, false);
     if (!caminho.isEmpty()) AbreCena(caminho);
 }
 
 void TFormMain::ActionImportarObjClick() {
-    const QString caminho = PedeArquivo(QStringLiteral("Importar modelo OBJ"), {FiltroObj}, false);
+    const QString caminho = PedeArquivo(tr("Importar modelo OBJ"), {FiltroObj()}, false);
     if (!caminho.isEmpty()) ImportaObj(caminho);
 }
 
 void TFormMain::ActionExportarObjClick() {
-    const QString caminho = PedeArquivo(QStringLiteral("Exportar modelo OBJ"), {FiltroObj}, true);
+    const QString caminho = PedeArquivo(tr("Exportar modelo OBJ"), {FiltroObj()}, true);
     if (!caminho.isEmpty()) ExportaObj(caminho);
 }
 
 void TFormMain::ActionExportarImagemClick() {
-    const QString caminho = PedeArquivo(QStringLiteral("Exportar imagem"), {FiltroPng, FiltroSvg}, true);
+    const QString caminho = PedeArquivo(tr("Exportar imagem"), {FiltroPng(), FiltroSvg()}, true);
     if (!caminho.isEmpty()) ExportaImagem(caminho);
 }
