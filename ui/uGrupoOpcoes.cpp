@@ -66,7 +66,12 @@ QVariant DadoSelecionado(const QGroupBox& grupo) {
     return item < 0 ? QVariant() : Itens(grupo).at(item)->property(PropriedadeDado);
 }
 
-void SelecionaDado(QGroupBox& grupo, const QVariant& dado) {
+QRadioButton* ItemDoDado(const QGroupBox& grupo, const QVariant& dado) {
     for (QRadioButton* item : Itens(grupo))
-        if (item->property(PropriedadeDado) == dado) item->setChecked(true);
+        if (item->property(PropriedadeDado) == dado) return item;
+    return nullptr;
+}
+
+void SelecionaDado(QGroupBox& grupo, const QVariant& dado) {
+    if (QRadioButton* item = ItemDoDado(grupo, dado)) item->setChecked(true);
 }

@@ -10,14 +10,14 @@ TLinhaDeComando::TLinhaDeComando()
           QStringLiteral("exportar-imagem"),
           QCoreApplication::translate(
               "TLinhaDeComando", "Grava em SAIDA a imagem de ARQUIVO, sem mostrar janela: PNG ou SVG, pelo sufixo."),
-          QStringLiteral("SAIDA")),
+          QCoreApplication::translate("TLinhaDeComando", "SAIDA")),
       escalaOpcao_(QStringLiteral("escala"),
                    QCoreApplication::translate("TLinhaDeComando",
                                                "Com --exportar-imagem, um PNG de N pixels por pixel da vista (%1 a %2; "
                                                "as linhas ficam de um pixel). Um SVG é o mesmo em qualquer escala.")
                        .arg(EscalaMinimaImagem)
                        .arg(EscalaMaximaImagem),
-                   QStringLiteral("N"), QStringLiteral("1")),
+                   QCoreApplication::translate("TLinhaDeComando", "N"), QStringLiteral("1")),
       ajuda_(parser_.addHelpOption()),
       versao_(parser_.addVersionOption()) {
     parser_.setApplicationDescription(QCoreApplication::translate(
@@ -25,9 +25,9 @@ TLinhaDeComando::TLinhaDeComando()
     parser_.addOption(exportar_);
     parser_.addOption(escalaOpcao_);
     parser_.addPositionalArgument(
-        QStringLiteral("ARQUIVO"),
+        QCoreApplication::translate("TLinhaDeComando", "ARQUIVO"),
         QCoreApplication::translate("TLinhaDeComando", "A cena (.qtz) a abrir ou o modelo (.obj) a importar."),
-        QStringLiteral("[ARQUIVO]"));
+        QCoreApplication::translate("TLinhaDeComando", "[ARQUIVO]"));
 }
 
 bool TLinhaDeComando::SemJanela(int argc, const char* const* argv) {

@@ -8,6 +8,7 @@
 #include "platform/uMensagem.h"
 #include "ui/uCaixaMensagem.h"
 #include "ui/uConversao.h"
+#include "ui/uDicas.h"
 #include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
@@ -25,6 +26,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     CriaControles();
     CriaMenus();
     DefineTecladoDoMain(*this);
+    DefineDicasDoMain(*this);
+    setAcceptDrops(true);
     TSelecaoVista& selecao = *this;  // a private base, reached from here only
     mouseVista_ = std::make_unique<TMouseVista>(*viewPort_, *labelCoordenadas_, documento_, selecao);
     documento_.DefineVista(this);
