@@ -6,3 +6,5 @@ class QWidget;
 // field and menu item says in its tool tip (and, under the cursor, in the status bar)
 // what it does and its key.
 void DefineDicasDoMain(QWidget& formMain);
+// The same for the fields and buttons of the entry and transformation dialogs.
+void DefineDicasDosDialogos(QWidget& formIncluir, QWidget& formTransform);

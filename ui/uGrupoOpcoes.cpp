@@ -61,17 +61,14 @@ int ItemSelecionado(const QGroupBox& grupo) {
 
 void SelecionaItem(QGroupBox& grupo, int indice) { Itens(grupo).at(indice)->setChecked(true); }
 
+QVariant DadoDoItem(const QRadioButton& item) { return item.property(PropriedadeDado); }
+
 QVariant DadoSelecionado(const QGroupBox& grupo) {
     const int item = ItemSelecionado(grupo);
-    return item < 0 ? QVariant() : Itens(grupo).at(item)->property(PropriedadeDado);
-}
-
-QRadioButton* ItemDoDado(const QGroupBox& grupo, const QVariant& dado) {
-    for (QRadioButton* item : Itens(grupo))
-        if (item->property(PropriedadeDado) == dado) return item;
-    return nullptr;
+    return item < 0 ? QVariant() : DadoDoItem(*Itens(grupo).at(item));
 }
 
 void SelecionaDado(QGroupBox& grupo, const QVariant& dado) {
-    if (QRadioButton* item = ItemDoDado(grupo, dado)) item->setChecked(true);
+    for (QRadioButton* item : Itens(grupo))
+        if (DadoDoItem(*item) == dado) item->setChecked(true);
 }

@@ -26,7 +26,7 @@ int ItemSelecionado(const QGroupBox& grupo);
 void SelecionaItem(QGroupBox& grupo, int indice);
 // What the checked item picks; an invalid QVariant when none is checked.
 QVariant DadoSelecionado(const QGroupBox& grupo);
-// The item that picks dado; nullptr when none does.
-QRadioButton* ItemDoDado(const QGroupBox& grupo, const QVariant& dado);
+// What an item of a radio group picks.
+QVariant DadoDoItem(const QRadioButton& item);
 // Checks the item that picks dado; none does, nothing changes.
 void SelecionaDado(QGroupBox& grupo, const QVariant& dado);

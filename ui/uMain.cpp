@@ -35,6 +35,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     Redesenha();
     formIncluir_ = new TFormIncluir(documento_.Cena(), this);
     formTransform_ = new TFormTransform(this);
+    DefineDicasDosDialogos(*formIncluir_, *formTransform_);
 }
 
 TFormMain::~TFormMain() { documento_.DefineVista(nullptr); }

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -98,12 +99,24 @@ TEST_F(AreaDeTrabalho, F1ShowsTheManualBesideTheWindowAndSobreTheVersionAndLicen
 }
 
 TEST_F(AreaDeTrabalho, EveryButtonFieldAndMenuItemHasAHintOfItsOwn) {
+    // The main window's own and its two dialogs', on every page; not a table's corner
+    // or a tab bar's arrows.
     QList<QWidget*> controles;
-    for (QWidget* w : Form().findChildren<QWidget*>())
-        if (w->isVisibleTo(&Form()) && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                                        w->objectName() == "ListDisplayFile" || w->objectName() == "ViewPort"))
-            controles << w;
-    ASSERT_GE(controles.size(), 18);
+    auto acumula = [&](QWidget& janela, auto pertence) {
+        for (QWidget* w : janela.findChildren<QWidget*>())
+            if (pertence(*w) && !w->isHidden() && !w->parentWidget()->inherits("QAbstractItemView") &&
+                !w->parentWidget()->inherits("QTabBar") &&
+                (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                 qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w) || w->objectName() == "ViewPort"))
+                controles << w;
+    };
+    auto& incluir = TesteUi::Controle<QDialog>(Form(), QStringLiteral("FormIncluir"));
+    auto& transformar = TesteUi::Controle<QDialog>(Form(), QStringLiteral("FormTransform"));
+    auto todos = [](const QWidget&) { return true; };
+    acumula(Form(), [&](const QWidget& w) { return w.window() == &Form(); });
+    acumula(incluir, todos);
+    acumula(transformar, todos);
+    ASSERT_GE(controles.size(), 60);
     for (const QWidget* controle : controles) {
         const QString texto = controle->property("text").toString().remove('&');
         EXPECT_FALSE(controle->toolTip().isEmpty()) << controle->objectName().toStdString();
