@@ -18,12 +18,17 @@ TLinhaDeComando::TLinhaDeComando()
                        .arg(EscalaMinimaImagem)
                        .arg(EscalaMaximaImagem),
                    QCoreApplication::translate("TLinhaDeComando", "N"), QStringLiteral("1")),
+      semAjuste_(
+          QStringLiteral("sem-ajuste"),
+          QCoreApplication::translate(
+              "TLinhaDeComando", "Um modelo (.obj) entra com as coordenadas do arquivo, sem ser ajustado à window.")),
       ajuda_(parser_.addHelpOption()),
       versao_(parser_.addVersionOption()) {
     parser_.setApplicationDescription(QCoreApplication::translate(
         "TLinhaDeComando", "Bancada de computação gráfica: abre uma cena (.qtz) ou importa um modelo (.obj)."));
     parser_.addOption(exportar_);
     parser_.addOption(escalaOpcao_);
+    parser_.addOption(semAjuste_);
     parser_.addPositionalArgument(
         QCoreApplication::translate("TLinhaDeComando", "ARQUIVO"),
         QCoreApplication::translate("TLinhaDeComando", "A cena (.qtz) a abrir ou o modelo (.obj) a importar."),

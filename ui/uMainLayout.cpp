@@ -64,20 +64,34 @@ void TFormMain::CriaMenus() {
     };
     auto comando = [&](const char* nome, const QString& legenda, QKeySequence::StandardKey tecla,
                        void (TFormMain::*slot)()) {
-        connect(acao(*arquivo, nome, legenda, tecla), &QAction::triggered, this, slot);
+        QAction* feita = acao(*arquivo, nome, legenda, tecla);
+        connect(feita, &QAction::triggered, this, slot);
+        return feita;
     };
     comando("ActionNovo", tr("&Novo"), QKeySequence::New, &TFormMain::ActionNovoClick);
     comando("ActionAbrir", tr("&Abrir…"), QKeySequence::Open, &TFormMain::ActionAbrirClick);
     recentes_ = new TArquivosRecentes(*arquivo, [this](const QString& caminho) { AbreEscolhido(caminho); });
     comando("ActionSalvar", tr("&Salvar"), QKeySequence::Save, &TFormMain::ActionSalvarClick);
-    comando("ActionSalvarComo", tr("Salvar &como…"), QKeySequence::SaveAs, &TFormMain::ActionSalvarComoClick);
+    // Where the platform binds no key, the usual one.
+    auto seNenhuma = [](QAction* acao, QKeySequence tecla) {
+        if (acao->shortcuts().isEmpty()) acao->setShortcut(tecla);
+    };
+    seNenhuma(comando("ActionSalvarComo", tr("Salvar &como…"), QKeySequence::SaveAs, &TFormMain::ActionSalvarComoClick),
+              Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     arquivo->addSeparator();
-    comando("ActionImportarObj", tr("&Importar OBJ…"), QKeySequence::UnknownKey, &TFormMain::ActionImportarObjClick);
-    comando("ActionExportarObj", tr("&Exportar OBJ…"), QKeySequence::UnknownKey, &TFormMain::ActionExportarObjClick);
+    // Every item has a shortcut, which its menu shows.
+    comando("ActionImportarObj", tr("&Importar OBJ…"), QKeySequence::UnknownKey, &TFormMain::ActionImportarObjClick)
+        ->setShortcut(Qt::CTRL | Qt::Key_I);
+    comando("ActionExportarObj", tr("&Exportar OBJ…"), QKeySequence::UnknownKey, &TFormMain::ActionExportarObjClick)
+        ->setShortcut(Qt::CTRL | Qt::Key_E);
     comando("ActionExportarImagem", tr("Exportar i&magem…"), QKeySequence::UnknownKey,
-            &TFormMain::ActionExportarImagemClick);
+            &TFormMain::ActionExportarImagemClick)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     arquivo->addSeparator();
-    connect(acao(*arquivo, "ActionSair", tr("Sai&r"), QKeySequence::Quit), &QAction::triggered, this, &QWidget::close);
+    QAction* sair = acao(*arquivo, "ActionSair", tr("Sai&r"), QKeySequence::Quit);
+    seNenhuma(sair, Qt::CTRL | Qt::Key_Q);
+    connect(sair, &QAction::triggered, this,
+            &QWidget::close);
 
     // Their texts name the step they would undo or redo: "Desfazer Excluir".
     QMenu* editar = menuBar()->addMenu(tr("&Editar"));
@@ -86,17 +100,32 @@ void TFormMain::CriaMenus() {
     desfazer->setShortcuts(QKeySequence::Undo);
     QAction* refazer = documento_.Historico().createRedoAction(this, tr("&Refazer"));
     refazer->setObjectName(QStringLiteral("ActionRefazer"));
-    refazer->setShortcuts(QKeySequence::Redo);
+    // Ctrl+Y too, where the platform's binding is another (a key bound twice would do nothing).
+    QList<QKeySequence> teclasRefazer = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!teclasRefazer.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) teclasRefazer << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    refazer->setShortcuts(teclasRefazer);
     editar->addActions({desfazer, refazer});
     connect(&documento_.Historico(), &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
     editar->addSeparator();
-    connect(acao(*editar, "ActionEditarObjeto", tr("Editar &objeto…"), QKeySequence::UnknownKey), &QAction::triggered,
-            this, &TFormMain::EditaObjeto);
+    QAction* editarObjeto = acao(*editar, "ActionEditarObjeto", tr("Editar &objeto…"), QKeySequence::UnknownKey);
+    editarObjeto->setShortcut(Qt::Key_F2);
+    connect(editarObjeto, &QAction::triggered, this, &TFormMain::EditaObjeto);
+    // From the list or the view: the object selected in the list.
+    QAction* excluir = acao(*editar, "ActionExcluir", tr("E&xcluir"), QKeySequence::Delete);
+    connect(excluir, &QAction::triggered, this, &TFormMain::ExcluiObjeto);
 
     QMenu* exibir = menuBar()->addMenu(tr("E&xibir"));
     inspetor_ = new TInspetor(Cena(), documento_.Viewport(), *listDisplayFile_, *this, [this] { Redesenha(); });
-    connect(acao(*exibir, "ActionInspecionar", tr("&Inspecionar objeto"), QKeySequence::UnknownKey),
-            &QAction::triggered, inspetor_, &TInspetor::Mostra);
+    QAction* inspecionar = acao(*exibir, "ActionInspecionar", tr("&Inspecionar objeto"), QKeySequence::UnknownKey);
+    inspecionar->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    connect(inspecionar, &QAction::triggered, inspetor_, &TInspetor::Mostra);
+    exibir->addSeparator();
+    QAction* tudo = acao(*exibir, "ActionEnquadrarTudo", tr("Enquadrar &tudo"), QKeySequence::UnknownKey);
+    tudo->setShortcut(Qt::Key_Home);
+    connect(tudo, &QAction::triggered, this, &TFormMain::EnquadraTudo);
+    QAction* selecao = acao(*exibir, "ActionEnquadrarSelecao", tr("Enquadrar &seleção"), QKeySequence::UnknownKey);
+    selecao->setShortcut(Qt::SHIFT | Qt::Key_Home);
+    connect(selecao, &QAction::triggered, this, &TFormMain::EnquadraSelecao);
     CriaMenuAjuda(*this);
 
     EncaixaNaTela();
