@@ -12,6 +12,7 @@
 #include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
+#include "ui/uDestaqueSelecao.h"
 #include "ui/uInspetor.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
@@ -69,6 +70,7 @@ void TFormMain::ExcluiObjeto() {
 
 void TFormMain::Redesenha() {
     RedesenhaViewPort(Cena(), documento_.Viewport(), *viewPort_);
+    if (destaque_) destaque_->Mostra(SlotSelecionado());
     if (inspetor_) inspetor_->Atualiza();
     if (mouseVista_) mouseVista_->AtualizaRotulo();
 }

@@ -11,6 +11,7 @@
 
 #include "ui/uArquivosRecentes.h"
 #include "ui/uControles.h"
+#include "ui/uDestaqueSelecao.h"
 #include "ui/uEstilo.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uInspetor.h"
@@ -219,6 +220,10 @@ void TFormMain::CriaGrupoViewPort(QWidget& painel) {
                                  {LarguraMenu, 0, Largura - LarguraMenu, Altura});
     viewPort_ = new ViewPort(&grupo);  // owned by the group
     viewPort_->move(24, 15);
+    // The selection over the picture, never in it.
+    destaque_ = new TDestaqueSelecao(*viewPort_, Cena(), documento_.Viewport());
+    connect(listDisplayFile_, &QListWidget::itemSelectionChanged, destaque_,
+            [this] { destaque_->Mostra(SlotSelecionado()); });
     // Below the picture, in the room the group has under it.
     labelCoordenadas_ = &CriaRotulo(grupo, QStringLiteral("LabelCoordenadas"), QString(),
                                     {24, 15 + ViewPort::Altura + 2, ViewPort::Largura, 16});
