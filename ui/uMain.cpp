@@ -12,6 +12,7 @@
 #include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
+#include "ui/uDestaqueSelecao.h"
 #include "ui/uInspetor.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
@@ -31,6 +32,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     TSelecaoVista& selecao = *this;  // a private base, reached from here only
     mouseVista_ = std::make_unique<TMouseVista>(*viewPort_, *labelCoordenadas_, documento_, selecao);
     documento_.DefineVista(this);
+    LePreferencias();
     AtualizaLista();
     Redesenha();
     formIncluir_ = new TFormIncluir(documento_.Cena(), this);
@@ -68,6 +70,7 @@ void TFormMain::ExcluiObjeto() {
 
 void TFormMain::Redesenha() {
     RedesenhaViewPort(Cena(), documento_.Viewport(), *viewPort_);
+    if (destaque_) destaque_->Mostra(SlotSelecionado());
     if (inspetor_) inspetor_->Atualiza();
     if (mouseVista_) mouseVista_->AtualizaRotulo();
 }
@@ -86,7 +89,18 @@ void TFormMain::TransformaSlot(int slot) {
     ButtonTransladaClick();
 }
 
+void TFormMain::EnquadraSelecao() {
+    if (const int slot = SlotSelecionado(); slot != 0) documento_.EnquadraSlot(slot);
+}
+
 bool TFormMain::eventFilter(QObject* observado, QEvent* evento) {
+    // Delete in the list is the list's own key, taken when it is released, not the
+    // shortcut of "Excluir" too.
+    if (observado == listDisplayFile_ && evento->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+        evento->accept();
+        return true;
+    }
     if (observado == listDisplayFile_ && evento->type() == QEvent::KeyRelease) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (!tecla->isAutoRepeat()) ListDisplayFileKeyUp(tecla->key());
@@ -108,7 +122,7 @@ void TFormMain::btIncluirClick() {
 void TFormMain::ButtonTransladaClick() {
     const int slot = SlotSelecionado();
     if (slot == 0) {
-        MostraMensagem("Nenhum objeto foi selecionado!");
+        MostraMensagem(tr("Nenhum objeto foi selecionado!").toStdString());
         return;
     }
     formTransform_->exec();
@@ -124,7 +138,7 @@ void TFormMain::ButtonTransladaClick() {
 void TFormMain::EditaObjeto() {
     const int slot = SlotSelecionado();
     if (slot == 0) {
-        MostraMensagem("Nenhum objeto foi selecionado!");
+        MostraMensagem(tr("Nenhum objeto foi selecionado!").toStdString());
         return;
     }
     std::unique_ptr<TObjeto> editado = ::EditaObjeto(Cena(), slot, *formIncluir_);
