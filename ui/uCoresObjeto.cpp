@@ -11,12 +11,12 @@
 TCoresObjeto::TCoresObjeto(QWidget& dialogo, QRect botaoCor, QTabWidget& paginas, const QWidget& paginaPoligono,
                            QRect preencher, QRect botaoPreenchimento)
     : QObject(&dialogo) {
-    botaoCor_ = &CriaBotao(dialogo, QStringLiteral("ButtonCor"), QStringLiteral("Cor…"), botaoCor);
-    preencher_ = new QCheckBox(QStringLiteral("Preencher"), &dialogo);
+    botaoCor_ = &CriaBotao(dialogo, QStringLiteral("ButtonCor"), tr("Cor…"), botaoCor);
+    preencher_ = new QCheckBox(tr("Preencher"), &dialogo);
     preencher_->setObjectName(QStringLiteral("CheckBoxPreencher"));
     preencher_->setGeometry(preencher);
     botaoPreenchimento_ = &CriaBotao(dialogo, QStringLiteral("ButtonCorPreenchimento"),
-                                     QStringLiteral("Cor do preenchimento…"), botaoPreenchimento);
+                                     tr("Cor do preenchimento…"), botaoPreenchimento);
     const auto habilita = [this, &paginas, &paginaPoligono] {
         const bool poligono = paginas.currentWidget() == &paginaPoligono;
         preencher_->setEnabled(poligono);
@@ -25,9 +25,9 @@ TCoresObjeto::TCoresObjeto(QWidget& dialogo, QRect botaoCor, QTabWidget& paginas
     connect(&paginas, &QTabWidget::currentChanged, this, habilita);
     habilita();
     connect(botaoCor_, &QPushButton::clicked, this,
-            [this] { Escolhe(traco_, *botaoCor_, QStringLiteral("Cor do objeto")); });
+            [this] { Escolhe(traco_, *botaoCor_, tr("Cor do objeto")); });
     connect(botaoPreenchimento_, &QPushButton::clicked, this, [this] {
-        Escolhe(preenchimento_, *botaoPreenchimento_, QStringLiteral("Cor do preenchimento"));
+        Escolhe(preenchimento_, *botaoPreenchimento_, tr("Cor do preenchimento"));
         if (preenchimento_) preencher_->setChecked(true);  // choosing a fill means filling
     });
 }

@@ -24,6 +24,7 @@ class TArquivosRecentes;
 class TFormIncluir;
 class TFormTransform;
 class TMouseVista;
+class TDestaqueSelecao;
 class TInspetor;
 class ViewPort;
 
@@ -177,6 +178,7 @@ private:
     TInspetor* inspetor_ = nullptr;
     // "Cohen–Sutherland" and "Liang–Barsky", in the order of TAlgoritmoRecorte.
     QAction* acoesRecorte_[2] = {};
+    TDestaqueSelecao* destaque_ = nullptr;
     TArquivosRecentes* recentes_ = nullptr;
     // Not a child: it reads the document, and is released before it.
     std::unique_ptr<TMouseVista> mouseVista_;
