@@ -158,4 +158,5 @@ void AplicaConteudo(TConteudoCena conteudo, TCena& cena) {
     cena.Window().DefineLimites(conteudo.Window);
     cena.Perspectiva = conteudo.Perspectiva;
     cena.Distancia = conteudo.Distancia;
+    cena.AlgoritmoRecorte = conteudo.AlgoritmoRecorte;
 }

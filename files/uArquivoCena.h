@@ -17,6 +17,7 @@ struct TConteudoCena {
     TRetanguloWindow Window{0, 0, 0, 0};
     bool Perspectiva = false;
     double Distancia = 0;  // the projection state
+    TAlgoritmoRecorte AlgoritmoRecorte = TAlgoritmoRecorte::CohenSutherland;
 };
 
 // The whole file is read and checked before anything is made of it; a file that

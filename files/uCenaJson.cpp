@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
@@ -110,6 +112,31 @@ void GravaWireFrame(TEscritorJson& json, const TObjeto3d& objeto) {
     json.FechaLista();
 }
 
+// A colour as "#RRGGBB".
+std::string TextoDaCor(std::uint32_t rgb) {
+    constexpr char Digitos[] = "0123456789ABCDEF";
+    std::string texto = "#000000";
+    for (int i = 6; i >= 1; --i, rgb >>= 4) texto[static_cast<std::size_t>(i)] = Digitos[rgb & 0xF];
+    return texto;
+}
+
+void GravaCor(TEscritorJson& json, const char* campo, const std::optional<std::uint32_t>& cor) {
+    if (!cor) return;
+    json.Campo(campo);
+    json.Texto(TextoDaCor(*cor));
+}
+
+constexpr std::string_view NomeLiangBarsky = "Liang-Barsky";
+
+bool PrecisaDaVersao2(const TCena& cena) {
+    if (cena.AlgoritmoRecorte != TAlgoritmoRecorte::CohenSutherland) return true;
+    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) {
+        const TAparencia& aparencia = cena.DisplayFile(slot).Aparencia;
+        if (aparencia.Traco || aparencia.Preenchimento) return true;
+    }
+    return false;
+}
+
 void GravaObjeto(TEscritorJson& json, const TObjeto& objeto, int slot) {
     const TClasse classe = ClasseDe(objeto);
     if (classe == TClasse::Outra) FalhaNoObjeto(slot, objeto, QStringLiteral("é de uma classe que o formato não conhece"));
@@ -119,6 +146,8 @@ void GravaObjeto(TEscritorJson& json, const TObjeto& objeto, int slot) {
     json.Texto(NomeDaClasse(classe));
     json.Campo("nome");
     json.Texto(objeto.Nome);
+    GravaCor(json, "cor", objeto.Aparencia.Traco);
+    GravaCor(json, "preenchimento", objeto.Aparencia.Preenchimento);
     switch (classe) {
         case TClasse::Ponto: {
             const auto& ponto = static_cast<const TPonto&>(objeto);
@@ -241,9 +270,28 @@ std::unique_ptr<TObjeto> SuperficieLida(TValorJson& json, std::string nome) {
 }
 
 // The fields of each kind's objects.
-constexpr std::string_view CamposDoPonto[] = {"classe", "nome", "ponto"};
-constexpr std::string_view CamposDoWireFrame[] = {"classe", "nome", "vertices", "ligacoes"};
-constexpr std::string_view CamposDePontos[] = {"classe", "nome", "pontos"};
+constexpr std::string_view CamposDoPonto[] = {"classe", "nome", "cor", "preenchimento", "ponto"};
+constexpr std::string_view CamposDoWireFrame[] = {"classe", "nome", "cor", "preenchimento", "vertices", "ligacoes"};
+constexpr std::string_view CamposDePontos[] = {"classe", "nome", "cor", "preenchimento", "pontos"};
+
+// A colour field, when there is one: "#RRGGBB" in hexadecimal.
+std::optional<std::uint32_t> CorLida(TValorJson& objeto, const char* campo) {
+    if (!objeto.TemCampo(campo)) return std::nullopt;
+    TValorJson valor = objeto.Campo(campo);
+    const std::string_view texto = valor.Texto();
+    std::uint32_t rgb = 0;
+    const bool valida = texto.size() == 7 && texto[0] == '#' &&
+                        std::all_of(texto.begin() + 1, texto.end(), [&rgb](char c) {
+                            const int digito = c >= '0' && c <= '9'   ? c - '0'
+                                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                      : -1;
+                            rgb = rgb << 4 | static_cast<std::uint32_t>(digito);
+                            return digito >= 0;
+                        });
+    if (!valida) valor.Falha(QStringLiteral("a cor deveria ser \"#RRGGBB\", em hexadecimal"));
+    return rgb;
+}
 
 std::span<const std::string_view> CamposDaClasse(TClasse classe) {
     switch (classe) {
@@ -261,7 +309,7 @@ std::span<const std::string_view> CamposDaClasse(TClasse classe) {
 
 constexpr std::string_view CamposDoCabecalho[] = {"formato", "versao"};
 constexpr std::string_view CamposDaWindow[] = {"XwMin", "XwMax", "YwMin", "YwMax"};
-constexpr std::string_view CamposDoDocumento[] = {"arquivo", "window", "perspectiva", "distancia", "objetos"};
+constexpr std::string_view CamposDoDocumento[] = {"arquivo", "window", "perspectiva", "distancia", "recorte", "objetos"};
 
 std::unique_ptr<TObjeto> ObjetoDaClasse(TClasse classe, TValorJson& json, std::string nome) {
     switch (classe) {
@@ -295,6 +343,7 @@ std::unique_ptr<TObjeto> ObjetoLido(TValorJson& json) {
                               .arg(QString::fromUtf8(nomeDaClasse.data(), static_cast<qsizetype>(nomeDaClasse.size())),
                                    NomesNoArquivo()));
     std::unique_ptr<TObjeto> objeto = ObjetoDaClasse(*classe, json, std::string(json.Campo("nome").Texto()));
+    objeto->Aparencia = {CorLida(json, "cor"), CorLida(json, "preenchimento")};
     json.ConfereOutrosCampos(CamposDaClasse(*classe));
     return objeto;
 }
@@ -351,7 +400,7 @@ std::string TextoDaCena(const TCena& cena) {
     json.Campo("formato");
     json.Texto(FormatoCena.toStdString());
     json.Campo("versao");
-    json.Inteiro(VersaoCena);
+    json.Inteiro(PrecisaDaVersao2(cena) ? VersaoCena : 1);
     json.FechaObjeto();
     const TRetanguloWindow window = cena.Window().Limites();
     json.Campo("window");
@@ -366,6 +415,10 @@ std::string TextoDaCena(const TCena& cena) {
     json.Logico(cena.Perspectiva);
     json.Campo("distancia");
     json.Numero(cena.Distancia);
+    if (cena.AlgoritmoRecorte == TAlgoritmoRecorte::LiangBarsky) {
+        json.Campo("recorte");
+        json.Texto(NomeLiangBarsky);
+    }
     json.Campo("objetos");
     json.AbreLista();
     for (int slot = 1; slot <= cena.NumObjetos(); ++slot) GravaObjeto(json, cena.DisplayFile(slot), slot);
@@ -388,6 +441,14 @@ TConteudoCena ConteudoDoDocumento(TValorJson documento) {
                             .arg(esperada)
                             .arg(conteudo.Perspectiva ? QStringLiteral("perspectiva") : QStringLiteral("paralela")));
 
+    if (documento.TemCampo("recorte")) {
+        TValorJson recorte = documento.Campo("recorte");
+        const std::string_view nome = recorte.Texto();
+        if (nome == NomeLiangBarsky)
+            conteudo.AlgoritmoRecorte = TAlgoritmoRecorte::LiangBarsky;
+        else if (nome != "Cohen-Sutherland")
+            recorte.Falha(QStringLiteral("o recorte deveria ser \"Cohen-Sutherland\" ou \"Liang-Barsky\""));
+    }
     documento.Campo("objetos").ParaCadaItem([&](TValorJson& objeto) { conteudo.Objetos.push_back(ObjetoLido(objeto)); });
     documento.ConfereOutrosCampos(CamposDoDocumento);
     return conteudo;

@@ -9,7 +9,10 @@
 // them throws TFalhaConteudo, saying which object and what.
 
 inline const QString FormatoCena = QStringLiteral("QTZ8270-cena");
-inline constexpr int VersaoCena = 1;
+// The newest version this program reads. A scene is written in the oldest version
+// that holds it: 2 only when it has colours or Liang–Barsky clipping, so that
+// older programs still open every other scene, and refuse the rest as newer.
+inline constexpr int VersaoCena = 2;
 
 std::string TextoDaCena(const TCena& cena);
 // Reads the document's root value whole; a text that is no JSON throws TFalhaSintaxe.

@@ -105,6 +105,16 @@ const TCasoIda CasosIda[] = {
          RotacionarWindow(cena, TEixo::Z, 30);
      }},
     {"EmptyDisplayFile", [](TCena& cena) { cena.Limpar(); }},
+    {"ColoursFillsAndLiangBarsky",
+     [](TCena& cena) {
+         CenasTeste::AdicionaUmDeCada(cena);
+         for (int slot = 1; slot <= cena.NumObjetos(); ++slot)
+             cena.DisplayFile(slot).Aparencia.Traco = 0x010203u * static_cast<std::uint32_t>(slot);
+         auto poligono = CenasTeste::ComPontos<TPoligono>("cheio", {{-300, -10, 0}, {100, -10, 0}, {100, 90, 0}});
+         poligono->Aparencia = {std::nullopt, 0xFF8000};
+         cena.Adicionar(std::move(poligono));
+         cena.AlgoritmoRecorte = TAlgoritmoRecorte::LiangBarsky;
+     }},
 };
 
 class IdaEVolta : public FormMainTeste, public ::testing::WithParamInterface<TCasoIda> {
@@ -140,6 +150,30 @@ TEST(ArquivoCena, OpensWithTheFormatAndVersionAtItsTopAndKeepsTheSignOfZero) {
     EXPECT_THAT(texto.toStdString(), StartsWith(R"({"arquivo":{"formato":"QTZ8270-cena","versao":1},)"));
     const QJsonArray ponto = QJsonDocument::fromJson(texto)["objetos"][0]["ponto"].toArray();
     EXPECT_EQ(ponto, (QJsonArray{QStringLiteral("-0"), 0, 7}));
+}
+
+// Colours and Liang–Barsky need version 2, which an older program refuses as newer;
+// a scene without them stays version 1.
+TEST(ArquivoCena, WritesVersion2OnlyForColoursOrLiangBarsky) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("cena.qtz"));
+    auto versao = [&](const std::function<void(TCena&)>& prepara) {
+        TCena cena(TWindow(-233, 233, -262, 262));
+        cena.Adicionar(std::make_unique<TPonto>("p", 1, 2, 3));
+        prepara(cena);
+        GravaCena(caminho, cena);
+        return QJsonDocument::fromJson(Conteudo(caminho))["arquivo"]["versao"].toInt();
+    };
+    EXPECT_EQ(versao([](TCena&) {}), 1);
+    EXPECT_EQ(versao([](TCena& cena) { cena.DisplayFile(1).Aparencia.Traco = 0; }), 2);
+    EXPECT_EQ(versao([](TCena& cena) { cena.DisplayFile(1).Aparencia.Preenchimento = 0xABCDEF; }), 2);
+    EXPECT_EQ(versao([](TCena& cena) { cena.AlgoritmoRecorte = TAlgoritmoRecorte::LiangBarsky; }), 2);
+    const QJsonDocument documento = QJsonDocument::fromJson(Conteudo(caminho));
+    EXPECT_EQ(documento["recorte"].toString(), "Liang-Barsky");
+    versao([](TCena& cena) { cena.DisplayFile(1).Aparencia = {0x00FF80, 0xABCDEF}; });
+    const QJsonValue ponto = QJsonDocument::fromJson(Conteudo(caminho))["objetos"][0];
+    EXPECT_EQ(ponto["cor"].toString(), "#00FF80");
+    EXPECT_EQ(ponto["preenchimento"].toString(), "#ABCDEF");
 }
 
 TEST(ArquivoCena, TheUsersPageShowsItsExampleFileWhichOpens) {
@@ -230,8 +264,14 @@ const TCasoRuim CasosRuins[] = {
     {"NoHeader", [] { return Alterado({"arquivo"}, Remover); }, "não é uma cena do QTZ8270 (falta o cabeçalho"},
     {"AnotherFormat", [] { return Alterado({"arquivo", "formato"}, "QTZ8270-modelo"); },
      "não é uma cena do QTZ8270 (o formato é \"QTZ8270-modelo\", não \"QTZ8270-cena\")"},
-    {"NewerVersion", [] { return Alterado({"arquivo", "versao"}, 2); },
-     "a cena foi gravada numa versão mais nova do formato (versão 2); este programa lê até a versão 1"},
+    {"NewerVersion", [] { return Alterado({"arquivo", "versao"}, 3); },
+     "a cena foi gravada numa versão mais nova do formato (versão 3); este programa lê até a versão 2"},
+    {"ColourNotHex", [] { return Alterado({"objetos", "0", "cor"}, "vermelho"); },
+     "em objetos[1].cor, a cor deveria ser \"#RRGGBB\", em hexadecimal"},
+    {"ColourNotAText", [] { return Alterado({"objetos", "1", "preenchimento"}, 255); },
+     "em objetos[2].preenchimento, deveria haver um texto, mas há um número"},
+    {"UnknownClipping", [] { return Alterado({"recorte"}, "Sutherland"); },
+     "em recorte, o recorte deveria ser \"Cohen-Sutherland\" ou \"Liang-Barsky\""},
     {"VersionNotWhole", [] { return Alterado({"arquivo", "versao"}, 1.5); },
      "em arquivo.versao, a versão deveria ser um número inteiro a partir de 1"},
     {"VersionNotANumber", [] { return Alterado({"arquivo", "versao"}, "1"); },
