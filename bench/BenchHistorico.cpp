@@ -58,7 +58,7 @@ std::unique_ptr<TPasso> Executa(TTipoPasso tipo, TCena& cena, TVistaCena& vista)
         case TTipoPasso::Mover:
             return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { Mover(c, TMovimento::Direita); });
         case TTipoPasso::Rotacao:
-            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { RotacionarWindow(c, 2, 45); });
+            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { RotacionarWindow(c, TEixo::Z, 45); });
         case TTipoPasso::Projecao:
             return TPassoNavegacao::Executa(nome, cena, vista,
                                             [](TCena& c) { DefinirProjecao(c, !c.Perspectiva); });

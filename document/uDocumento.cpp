@@ -32,7 +32,7 @@ QString NomeDoMovimento(TMovimento movimento) {
     return {};
 }
 
-QString NomeDaRotacao(int eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(u"XYZ"[eixo])); }
+QString NomeDaRotacao(TEixo eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
 
 // Runs a file operation that changes nothing when it fails; its failure, the file's
 // or for want of memory, is shown to the user and gives false.
@@ -276,7 +276,7 @@ void TDocumento::Navega(TMovimento movimento) {
     Navega(NomeDoMovimento(movimento), [movimento](TCena& cena) { Mover(cena, movimento); });
 }
 
-void TDocumento::RotacionaWindow(int eixo, int angulo) {
+void TDocumento::RotacionaWindow(TEixo eixo, int angulo) {
     Navega(NomeDaRotacao(eixo), [eixo, angulo](TCena& cena) { ::RotacionarWindow(cena, eixo, angulo); });
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
@@ -20,38 +19,21 @@
 
 namespace {
 
-constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
-constexpr int MaxLigacoes = 6;
-using TLigacoes = std::array<double, MaxLigacoes>;
+using TLigacoes = std::array<double, TObjeto3d::MaxLigacoes>;
 
 // The kinds as the file names them.
-QString NomeDaClasse(TClasse classe) {
-    switch (classe) {
-        case TClasse::Ponto: return QStringLiteral("Ponto");
-        case TClasse::Reta: return QStringLiteral("Reta");
-        case TClasse::Poligono: return QStringLiteral("Poligono");
-        case TClasse::Bezier: return QStringLiteral("Bezier");
-        case TClasse::Spline: return QStringLiteral("Spline");
-        case TClasse::WireFrame: return QStringLiteral("WireFrame");
-        case TClasse::Superficie: return QStringLiteral("Superficie");
-        case TClasse::Outra: break;
-    }
-    return {};
-}
+QString NomeNoArquivo(TClasse classe) { return QString::fromLatin1(NomeDaClasse(classe)); }
 
-constexpr TClasse Classes[] = {TClasse::Ponto,  TClasse::Reta,      TClasse::Poligono,  TClasse::Bezier,
-                               TClasse::Spline, TClasse::WireFrame, TClasse::Superficie};
-
-std::optional<TClasse> ClasseDoNome(const QString& nome) {
-    for (const TClasse classe : Classes)
-        if (NomeDaClasse(classe) == nome) return classe;
-    return std::nullopt;
+QString NomesNoArquivo() {
+    QStringList nomes;
+    for (const TDescricaoClasse& descricao : Classes) nomes << QString::fromLatin1(descricao.Nome);
+    return nomes.join(QStringLiteral(", "));
 }
 
 // The column (1 to 6) of the first link that the drawing reads (those before the
 // first 0) and that names no vertex; 0 when every one names a vertex.
 int LigacaoSemVertice(const TLigacoes& ligacoes, int numVertices) {
-    for (int j = 1; j <= MaxLigacoes && ligacoes[j - 1] != 0.0; ++j)
+    for (int j = 1; j <= TObjeto3d::MaxLigacoes && ligacoes[j - 1] != 0.0; ++j)
         if (!VerticeDaLigacao(ligacoes[j - 1], numVertices)) return j;
     return 0;
 }
@@ -86,15 +68,15 @@ QJsonArray PontosDe(const TObjetoPontos& objeto) {
 
 void GravaWireFrame(const TObjeto3d& objeto, int slot, QJsonObject& json) {
     const int n = objeto.QuantidadeVertices();
-    if (n > MaxVertices)
+    if (n > TObjeto3d::MaxVertices)
         FalhaNoObjeto(slot, objeto,
-                      QStringLiteral("tem %1 vértices, mais do que os %2 de uma tabela de vértices").arg(n).arg(MaxVertices));
+                      QStringLiteral("tem %1 vértices, mais do que os %2 de uma tabela de vértices").arg(n).arg(TObjeto3d::MaxVertices));
     QJsonArray vertices, ligacoes;
     for (int i = 1; i <= n; ++i) {
         vertices.append(Coordenadas(objeto.MatrizVertices, i));
         TLigacoes linha{};
         QJsonArray numeros;
-        for (int j = 1; j <= MaxLigacoes; ++j) {
+        for (int j = 1; j <= TObjeto3d::MaxLigacoes; ++j) {
             linha[j - 1] = objeto.MatrizLigacoes.ObterElemento(i, j);
             numeros.append(NumeroJson(linha[j - 1]));
         }
@@ -112,7 +94,7 @@ void GravaWireFrame(const TObjeto3d& objeto, int slot, QJsonObject& json) {
 
 QJsonObject ObjetoJson(const TObjeto& objeto, int slot) {
     const TClasse classe = ClasseDe(objeto);
-    QJsonObject json{{QLatin1StringView("classe"), NomeDaClasse(classe)},
+    QJsonObject json{{QLatin1StringView("classe"), NomeNoArquivo(classe)},
                      {QLatin1StringView("nome"), QString::fromStdString(objeto.Nome)}};
     switch (classe) {
         case TClasse::Ponto: {
@@ -175,10 +157,10 @@ std::unique_ptr<TObjeto> ComPontos(const TValorJson& json, std::string nome) {
 std::unique_ptr<TObjeto> WireFrameLido(const TValorJson& json, std::string nome) {
     const TValorJson campoVertices = json.Campo("vertices");
     const std::vector<TValorJson> vertices = campoVertices.Itens();
-    if (vertices.size() > MaxVertices)
+    if (vertices.size() > TObjeto3d::MaxVertices)
         campoVertices.Falha(QStringLiteral("há %1 vértices, mais do que os %2 de uma tabela de vértices")
                                 .arg(vertices.size())
-                                .arg(MaxVertices));
+                                .arg(TObjeto3d::MaxVertices));
     const int n = static_cast<int>(vertices.size());
     const std::vector<TValorJson> ligacoes =
         json.Campo("ligacoes").Itens(n, QStringLiteral("listas de ligações, uma por vértice"));
@@ -186,7 +168,7 @@ std::unique_ptr<TObjeto> WireFrameLido(const TValorJson& json, std::string nome)
     for (int i = 0; i < n; ++i) {
         const auto [x, y, z] = CoordenadasLidas(vertices[static_cast<std::size_t>(i)]);
         const std::vector<TValorJson> numeros =
-            ligacoes[static_cast<std::size_t>(i)].Itens(MaxLigacoes, QStringLiteral("ligações"));
+            ligacoes[static_cast<std::size_t>(i)].Itens(TObjeto3d::MaxLigacoes, QStringLiteral("ligações"));
         TLigacoes linha{};
         for (std::size_t j = 0; j < linha.size(); ++j) linha[j] = numeros[j].Numero();
         if (const int j = LigacaoSemVertice(linha, n))
@@ -212,11 +194,10 @@ std::unique_ptr<TObjeto> SuperficieLida(const TValorJson& json, std::string nome
 
 std::unique_ptr<TObjeto> ObjetoLido(const TValorJson& json) {
     const TValorJson campoClasse = json.Campo("classe");
-    const std::optional<TClasse> classe = ClasseDoNome(campoClasse.Texto());
+    const std::optional<TClasse> classe = ClasseDoNome(campoClasse.Texto().toStdString());
     if (!classe)
-        campoClasse.Falha(QStringLiteral("a classe \"%1\" não é nenhuma das conhecidas (Ponto, Reta, Poligono, Bezier, "
-                                         "Spline, WireFrame, Superficie)")
-                              .arg(campoClasse.Texto()));
+        campoClasse.Falha(QStringLiteral("a classe \"%1\" não é nenhuma das conhecidas (%2)")
+                              .arg(campoClasse.Texto(), NomesNoArquivo()));
     std::string nome = json.Campo("nome").Texto().toStdString();
     switch (*classe) {
         case TClasse::Ponto: {
@@ -288,6 +269,12 @@ TConteudoCena ConteudoDoDocumento(const TValorJson& documento) {
     const bool finitos = std::isfinite(w.XMin) && std::isfinite(w.XMax) && std::isfinite(w.YMin) && std::isfinite(w.YMax);
     if (!finitos || !(w.XMin < w.XMax) || !(w.YMin < w.YMax))
         window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
+    if (!LimitesUtilizaveis(w))
+        window.Falha(QStringLiteral("a largura e a altura deveriam ser finitas e de pelo menos %1 (o limite do zoom), "
+                                    "mas a largura é %2 e a altura %3")
+                         .arg(TWindow::MenorExtensao)
+                         .arg(LarguraDaWindow(w), 0, 'g', QLocale::FloatingPointShortest)
+                         .arg(AlturaDaWindow(w), 0, 'g', QLocale::FloatingPointShortest));
 
     conteudo.Perspectiva = documento.Campo("perspectiva").Logico();
     const TValorJson distancia = documento.Campo("distancia");

@@ -1,12 +1,9 @@
 #include "files/uDivisaoWireFrame.h"
 
 #include <array>
-#include <tuple>
 
 namespace {
 
-constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
-constexpr int MaxLigacoes = 6;
 
 // The wireframe being filled: its vertices (the model's numbers) and, per vertex,
 // the links stored so far.
@@ -18,8 +15,8 @@ public:
     // a free link at one of its ends.
     bool Cabe(const TAresta& aresta) const {
         const int novos = (localDe_[Indice(aresta.A)] == 0) + (localDe_[Indice(aresta.B)] == 0);
-        if (quantidade_ + novos > MaxVertices) return false;
-        return Ligacoes(aresta.A) < MaxLigacoes || Ligacoes(aresta.B) < MaxLigacoes;
+        if (quantidade_ + novos > TObjeto3d::MaxVertices) return false;
+        return Ligacoes(aresta.A) < TObjeto3d::MaxLigacoes || Ligacoes(aresta.B) < TObjeto3d::MaxLigacoes;
     }
 
     // Stores the edge at the end with fewer links.
@@ -38,7 +35,7 @@ public:
         TTabelaVertices tabela{};
         for (int i = 0; i < quantidade_; ++i) {
             const std::size_t v = Indice(vertices_[Posicao(i + 1)]) * 3;
-            const std::array<int, MaxLigacoes>& l = ligacoes_[static_cast<std::size_t>(i)];
+            const std::array<int, TObjeto3d::MaxLigacoes>& l = ligacoes_[static_cast<std::size_t>(i)];
             tabela[static_cast<std::size_t>(i)] = TVertice{coordenadas[v],   coordenadas[v + 1], coordenadas[v + 2],
                                                            double(l[0]),     double(l[1]),       double(l[2]),
                                                            double(l[3]),     double(l[4]),       double(l[5])};
@@ -75,9 +72,9 @@ private:
 
     std::vector<int> localDe_;  // per vertex of the model: its number here, 0 when absent
     int quantidade_ = 0;
-    std::array<int, MaxVertices> vertices_{};
-    std::array<std::array<int, MaxLigacoes>, MaxVertices> ligacoes_{};
-    std::array<int, MaxVertices> numLigacoes_{};
+    std::array<int, TObjeto3d::MaxVertices> vertices_{};
+    std::array<std::array<int, TObjeto3d::MaxLigacoes>, TObjeto3d::MaxVertices> ligacoes_{};
+    std::array<int, TObjeto3d::MaxVertices> numLigacoes_{};
 };
 
 }  // namespace

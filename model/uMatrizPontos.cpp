@@ -47,6 +47,6 @@ void EscalonaLinhas(TMatriz& pontos, double sx, double sy, double sz) {
     });
 }
 
-void RotacionaLinhas(TMatriz& pontos, int eixo, int angulo) {
+void RotacionaLinhas(TMatriz& pontos, TEixo eixo, int angulo) {
     ParaCadaLinha(pontos, [&](double& x, double& y, double& z) { RotacionaCoordenadas(x, y, z, eixo, angulo); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/uCentro.h"
+#include "model/uRotacao.h"
 
 void TObjetoPontos::AdicionarPonto(int X, int Y, int Z) { pontos_.emplace_back(Nome, X, Y, Z); }
 
@@ -29,9 +30,9 @@ std::optional<TPonto> TObjetoPontos::Centro() const {
 
 void TObjetoPontos::Rotacionar(int modo, int eixo, int angulo) {
     auto gira = [&] {
-        for (TPonto& p : pontos_) p.Rotacionar(0, eixo, angulo);
+        for (TPonto& p : pontos_) Rotaciona(p, TModoRotacao::Origem, EixoDe(eixo), angulo);
     };
-    TransformaEmTorno(*this, modo == ModoCentro, gira);
+    TransformaEmTorno(*this, ModoDe(modo) == TModoRotacao::Centro, gira);
 }
 
 void TObjetoPontos::Transladar(double dx, double dy, double dz) {

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <numbers>
 
-void RotacionaCoordenadas(double& X, double& Y, double& Z, int eixo, int angulo) {
+void RotacionaCoordenadas(double& X, double& Y, double& Z, TEixo eixo, int angulo) {
     const double theta = static_cast<double>(angulo) * std::numbers::pi / 180.0;
     const double c = std::cos(theta), s = std::sin(theta);
     const double x = X, y = Y, z = Z;
     switch (eixo) {
-    case 0:
+    case TEixo::X:
         Y = y * c - z * s;
         Z = y * s + z * c;
         break;
-    case 1:
+    case TEixo::Y:
         X = x * c + z * s;
         Z = -x * s + z * c;
         break;
-    default:
+    case TEixo::Z:
         X = x * c - y * s;
         Y = x * s + y * c;
         break;

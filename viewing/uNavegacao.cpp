@@ -46,10 +46,10 @@ void Mover(TCena& cena, TMovimento movimento) {
 
 void Arrastar(TCena& cena, double dx, double dy) { Transladar(cena, dx, dy, 0); }
 
-void RotacionarWindow(TCena& cena, int eixo, int angulo) {
+void RotacionarWindow(TCena& cena, TEixo eixo, int angulo) {
     // −INT_MIN does not fit in an int; 2^31 degrees is the same turn as 128.
     const int oposto = angulo == INT_MIN ? static_cast<int>(-static_cast<long long>(angulo) % 360) : -angulo;
-    ParaCadaObjeto(cena, [=](TObjeto& objeto) { objeto.Rotacionar(0, eixo, oposto); });
+    ParaCadaObjeto(cena, [=](TObjeto& objeto) { Rotaciona(objeto, TModoRotacao::Origem, eixo, oposto); });
 }
 
 bool Zoom(TCena& cena, TZoom zoom) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/uRotacao.h"
 #include "viewing/uCena.h"
 
 // The navigation commands as they change the scene. Only the zoom changes the
@@ -7,6 +8,11 @@
 
 enum class TMovimento { Direita, Esquerda, Cima, Baixo, Aproximar, Afastar };
 enum class TZoom { Mais, Menos };  // "Zoom +" narrows the window, "Zoom -" widens it
+// The projection as a control picks it; the scene keeps it as TCena::Perspectiva.
+enum class TProjecao { Paralela, Perspectiva };
+inline TProjecao ProjecaoDe(const TCena& cena) {
+    return cena.Perspectiva ? TProjecao::Perspectiva : TProjecao::Paralela;
+}
 
 inline constexpr double PassoMovimento = 10.0;
 inline constexpr double PassoZoom = 20.0;
@@ -18,9 +24,9 @@ void Mover(TCena& cena, TMovimento movimento);
 // world distance the cursor moved on the projection plane.
 void Arrastar(TCena& cena, double dx, double dy);
 
-// Turns the window by angulo degrees about the axis (0 X, 1 Y, 2 Z): every object
-// turns by −angulo about the origin (by (−angulo) mod 360 when −angulo does not fit).
-void RotacionarWindow(TCena& cena, int eixo, int angulo);
+// Turns the window by angulo degrees about the axis: every object turns by −angulo
+// about the origin (by (−angulo) mod 360 when −angulo does not fit).
+void RotacionarWindow(TCena& cena, TEixo eixo, int angulo);
 
 // One zoom step: each bound moves by 20. When the window would become too small,
 // shows "Limite já alcançado" and takes the opposite step, which never falls back

@@ -100,7 +100,7 @@ const TCasoIda CasosIda[] = {
          CenasTeste::AdicionaUmDeCada(cena);
          for (int i = 0; i < 4; ++i) Zoom(cena, TZoom::Mais);
          Mover(cena, TMovimento::Direita);
-         RotacionarWindow(cena, 2, 30);
+         RotacionarWindow(cena, TEixo::Z, 30);
      }},
     {"EmptyDisplayFile", [](TCena& cena) { cena.Limpar(); }},
 };
@@ -275,6 +275,18 @@ const TCasoRuim CasosRuins[] = {
      "em window, os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"},
     {"WindowNotFinite", [] { return Alterado({"window", "YwMax"}, "Infinity"); },
      "em window, os limites deveriam ser números finitos"},
+    {"WindowNarrowerThanTheZoomLimit", [] { return Alterado({"window", "XwMax"}, -233 + 49.9); },
+     "em window, a largura e a altura deveriam ser finitas e de pelo menos 50 (o limite do zoom), mas a largura é "
+     "49.900000000000006 e a altura 524"},
+    {"WindowLowerThanTheZoomLimit", [] { return Alterado({"window", "YwMin"}, 261); },
+     "mas a largura é 466 e a altura 1"},
+    {"WindowWiderThanAnyNumber",
+     [] {
+         const QJsonValue largo = Troca(DocumentoBase(), {"window", "XwMin"}, -1e308);
+         return QJsonDocument(Troca(largo, {"window", "XwMax"}, 1e308).toObject()).toJson();
+     },
+     "em window, a largura e a altura deveriam ser finitas e de pelo menos 50 (o limite do zoom), mas a largura é "
+     "inf e a altura 524"},
     {"ProjectionOutOfStep", [] { return Alterado({"perspectiva"}, true); },
      "em distancia, a distância de projeção deveria ser 50 na projeção perspectiva"},
     {"ProjectionNotABoolean", [] { return Alterado({"perspectiva"}, "sim"); },
@@ -303,6 +315,18 @@ TEST_P(ArquivoRuim, IsRefusedWithWhereItsFaultIs) {
 
 INSTANTIATE_TEST_SUITE_P(Arquivos, ArquivoRuim, ::testing::ValuesIn(CasosRuins),
                          [](const auto& caso) { return std::string(caso.param.Nome); });
+
+TEST(ArquivoCena, OpensAWindowJustAtTheZoomLimit) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("limite.qtz"));
+    const QJsonValue estreita = Troca(DocumentoBase(), {"window", "XwMin"}, 1e15);
+    Escreve(caminho, QJsonDocument(Troca(Troca(estreita, {"window", "XwMax"}, 1e15 + 50), {"window", "YwMax"}, -212)
+                                       .toObject())
+                         .toJson());
+    const TConteudoCena conteudo = LeCena(caminho);
+    EXPECT_EQ(conteudo.Window.XMax - conteudo.Window.XMin, 50);
+    EXPECT_EQ(conteudo.Window.YMax - conteudo.Window.YMin, 50);
+}
 
 TEST(ArquivoCena, RefusesWhatIsNoFile) {
     QTemporaryDir pasta;

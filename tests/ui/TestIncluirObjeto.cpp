@@ -118,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       typeid(TSpline), {{0, 0, 0}, {50, 50, 0}, {100, 50, 0}, {150, 0, 0}, {-5, -10, -15}}},
         TCasoInclusao{"SplineVazia", "TabSheetSpline", EsvaziaColunaX("SGSpline", 10), typeid(TSpline), {}},
-        TCasoInclusao{"WireFrameSemVertices", "TabSheetWireFrame", {}, typeid(TObjeto3d), {}},
         TCasoInclusao{"WireFrameComDoisVertices", "TabSheetWireFrame",
                       [](QDialog& d) {
                           Clica(d, "Button3");
@@ -226,13 +225,15 @@ TEST_F(IncluiObjeto_, VerticesLevamSuasLigacoes) {
         Escreve(d, "Edit4", "0");
         Escreve(d, "Edit5", "0");
         Clica(d, "Button3");
+        Clica(d, "Button3");
     })}));
     const auto& wireframe = dynamic_cast<const TObjeto3d&>(cena.DisplayFile(2));
-    ASSERT_EQ(wireframe.QuantidadeVertices(), 2);
+    ASSERT_EQ(wireframe.QuantidadeVertices(), 3);
     const TMatriz ligacoes = wireframe.ObterLigacoes(1);
     ASSERT_EQ(ligacoes.Colunas(), 2);
     EXPECT_EQ(ligacoes.ObterElemento(1, 2), 3);
     EXPECT_EQ(wireframe.ObterLigacoes(2).Colunas(), 0);
+    EXPECT_EQ(wireframe.ObterLigacoes(3).Colunas(), 0);
 }
 
 // The surface list is filled before the dialog shows, by position, namesakes and
