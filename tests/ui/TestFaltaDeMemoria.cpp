@@ -62,7 +62,7 @@ std::vector<TCaso> Casos(const QString& pasta) {
         {"Transformar", nada,
          [](TFormMain& f, TObjetoPronto) { f.Documento().Transforma(4, "Escalonamento", [](TObjeto& o) { o.Escalonar(true, 2, 3, 1); }); }},
         {"Mover", nada, [](TFormMain& f, TObjetoPronto) { f.Documento().Navega(TMovimento::Cima); }},
-        {"Girar", nada, [](TFormMain& f, TObjetoPronto) { f.Documento().RotacionaWindow(2, 30); }},
+        {"Girar", nada, [](TFormMain& f, TObjetoPronto) { f.Documento().RotacionaWindow(TEixo::Z, 30); }},
         {"Projecao", nada, [](TFormMain& f, TObjetoPronto) { f.Documento().DefineProjecao(true); }},
         {"Zoom", nada, [](TFormMain& f, TObjetoPronto) { f.Documento().AplicaZoom(TZoom::Mais); }},
         {"Arrastar", nada, [](TFormMain& f, TObjetoPronto) { f.Documento().Arrasta(7, -3); }},
