@@ -172,7 +172,7 @@ bool TDocumento::ImportaObj(const QString& caminho) {
     std::unique_ptr<TPasso> passo;
     try {
         passo = TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, avisos_, slot, quantidade);
-        ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
+        escalaDaImportacao_ = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
     } catch (const std::bad_alloc&) {
         while (cena_.NumObjetos() >= slot) cena_.Excluir(cena_.NumObjetos());
         FaltouMemoria(caminho);
@@ -295,6 +295,20 @@ void TDocumento::Arrasta(double dx, double dy) {
         return;
     }
     Conclui(std::move(passo), [] {});  // the picture already shows it
+}
+
+void TDocumento::ZoomNoCursor(TZoom zoom, int passos, double x, double y) {
+    Navega(zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -"),
+           [=](TCena& cena) { ZoomNoPonto(cena, zoom, passos, x, y); });
+}
+
+void TDocumento::EnquadraTudo() { Enquadra(QStringLiteral("Enquadrar tudo"), CaixaDaCena(cena_)); }
+
+void TDocumento::EnquadraSlot(int slot) { Enquadra(QStringLiteral("Enquadrar seleção"), CaixaDoSlot(cena_, slot)); }
+
+void TDocumento::Enquadra(const QString& nome, const std::optional<TCaixa>& caixa) {
+    if (!caixa) return;
+    Navega(nome, [caixa = *caixa](TCena& cena) { Enquadrar(cena, caixa); });
 }
 
 void TDocumento::AplicaZoom(TZoom zoom) {

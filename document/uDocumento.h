@@ -3,10 +3,12 @@
 #include <QUndoStack>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "history/uHistorico.h"
 #include "history/uVistaCena.h"
 #include "viewing/uCena.h"
+#include "viewing/uEnquadramento.h"
 #include "viewing/uNavegacao.h"
 #include "viewing/uViewport.h"
 
@@ -62,6 +64,8 @@ public:
     // file's coordinates.
     bool AjusteAoImportar() const { return ajusteAoImportar_; }
     void DefineAjusteAoImportar(bool ajustar) { ajusteAoImportar_ = ajustar; }
+    // The scale the last import was fitted at; none when it kept the file's size.
+    std::optional<double> EscalaDaImportacao() const { return escalaDaImportacao_; }
     // The start-up scene again, with a new history and no file.
     void Novo();
 
@@ -82,6 +86,14 @@ public:
     void DefineProjecao(bool perspectiva);
     // A drag's pan, from the scene as it was at the press.
     void Arrasta(double dx, double dy);
+    // The wheel's zoom: the steps about the world point under the cursor, as one
+    // step of the history with one redraw.
+    void ZoomNoCursor(TZoom zoom, int passos, double x, double y);
+    // "Enquadrar tudo" and "Enquadrar seleção": every object, or the slot's, brought
+    // into view by moving them all and zooming (Enquadrar); nothing to frame, nothing
+    // done.
+    void EnquadraTudo();
+    void EnquadraSlot(int slot);
 
     // Undoing gives back exactly the state before the last step, redoing exactly the
     // state after it.
@@ -122,6 +134,7 @@ private:
     bool Recomeca(const std::function<void()>& monta, const QString& arquivo, const QString& origem);
     template <class Mostra>
     void PassoDeZoom(TZoom zoom, Mostra mostra);
+    void Enquadra(const QString& nome, const std::optional<TCaixa>& caixa);
     void DefineArquivo(const QString& arquivo);
 
     TViewport viewport_;
@@ -134,4 +147,5 @@ private:
     THistorico historico_;
     QString arquivo_;
     bool ajusteAoImportar_ = true;
+    std::optional<double> escalaDaImportacao_;
 };

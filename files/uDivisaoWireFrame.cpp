@@ -2,12 +2,9 @@
 
 #include <array>
 
-namespace {
-
-
 // The wireframe being filled: its vertices (the model's numbers) and, per vertex,
 // the links stored so far.
-class TParte {
+class TDivisaoWireFrame::TParte {
 public:
     explicit TParte(std::size_t numVerticesDoModelo) : localDe_(numVerticesDoModelo, 0) {}
 
@@ -77,17 +74,18 @@ private:
     std::array<int, TObjeto3d::MaxVertices> numLigacoes_{};
 };
 
-}  // namespace
+TDivisaoWireFrame::TDivisaoWireFrame(std::span<const double> coordenadas)
+    : coordenadas_(coordenadas), parte_(std::make_unique<TParte>(coordenadas.size() / 3)) {}
 
-std::vector<std::unique_ptr<TObjeto3d>> WireFramesDasArestas(const std::string& nome,
-                                                             std::span<const double> coordenadas,
-                                                             const std::vector<TAresta>& arestas) {
+TDivisaoWireFrame::~TDivisaoWireFrame() = default;
+
+std::vector<std::unique_ptr<TObjeto3d>> TDivisaoWireFrame::WireFrames(const std::string& nome,
+                                                                      std::span<const TAresta> arestas) {
     std::vector<std::unique_ptr<TObjeto3d>> wireframes;
-    TParte parte(coordenadas.size() / 3);
     for (const TAresta& aresta : arestas) {
-        if (!parte.Cabe(aresta)) wireframes.push_back(parte.Fecha(nome, coordenadas));
-        parte.Adiciona(aresta);
+        if (!parte_->Cabe(aresta)) wireframes.push_back(parte_->Fecha(nome, coordenadas_));
+        parte_->Adiciona(aresta);
     }
-    if (!parte.Vazia()) wireframes.push_back(parte.Fecha(nome, coordenadas));
+    if (!parte_->Vazia()) wireframes.push_back(parte_->Fecha(nome, coordenadas_));
     return wireframes;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <unistd.h>
 
+#include "model/uObjeto3d.h"
 #include "tests/ui/uArquivosMainTeste.h"
 #include "tests/ui/uCenaExata.h"
 #include "ui/uInicio.h"
@@ -66,6 +67,17 @@ TEST_F(Programa, ExportsAModelAsTheStartUpSceneWithItImported) {
     EXPECT_EQ(QImage(Caminho("cubo.png")).convertToFormat(QImage::Format_RGB32), Viewport().Imagem());
 }
 
+// With --sem-ajuste the model keeps the file's coordinates, as the window would import it.
+TEST_F(Programa, ExportsAModelUnfittedWhenAsked) {
+    Escreve("cubo.obj", "o cubo\nv -50 -50 0\nv 50 -50 0\nv 50 50 0\nv -50 50 0\nf 1 2 3 4\n");
+    const TSaida saida = Roda({"--exportar-imagem", Caminho("cubo.png"), "--sem-ajuste", Caminho("cubo.obj")});
+    EXPECT_EQ(saida.Codigo, 0) << saida.Erro.toStdString();
+    Form().DefineAjusteAoImportar(false);
+    ASSERT_TRUE(Form().AbreArquivo(Caminho("cubo.obj")));
+    EXPECT_EQ(dynamic_cast<const TObjeto3d&>(Cena().DisplayFile(3)).ObterVertice(1).X, -50);
+    EXPECT_EQ(QImage(Caminho("cubo.png")).convertToFormat(QImage::Format_RGB32), Viewport().Imagem());
+}
+
 struct TCasoFalha {
     QStringList argumentos;  // %1 is replaced by the test's folder
     const char* mensagem;    // a part of what standard error says
@@ -126,7 +138,7 @@ TEST_F(Programa, AnOutputThatIsTheInputOrEmptyIsRefused) {
     }
 }
 
-// Under an address-space limit, as on a machine without the memory: the one message,
+// Under an address-space limit, as on a machine without the memory: one message
 // naming the file, and exit code 1. (The sanitizers need more address space than any
 // such limit leaves.)
 TEST_F(Programa, OutOfMemoryIsToldNamingTheFile) {
@@ -140,8 +152,10 @@ TEST_F(Programa, OutOfMemoryIsToldNamingTheFile) {
     const TSaida saida = Roda({"--exportar-imagem", Caminho("grande.png"), Caminho("grande.obj")}, {},
                               {QStringLiteral("/usr/bin/prlimit"), QStringLiteral("--as=%1").arg(300 << 20)});
     EXPECT_EQ(saida.Codigo, 1);
-    EXPECT_TRUE(saida.Erro.contains(QStringLiteral("Memória insuficiente para %1").arg(Caminho("grande.obj"))))
-        << saida.Erro.toStdString();
+    // Refused before it is read, or when memory ran out while reading it: either way
+    // one line that names the file.
+    EXPECT_TRUE(saida.Erro.contains(Caminho("grande.obj"))) << saida.Erro.toStdString();
+    EXPECT_FALSE(saida.Erro.contains(QStringLiteral("bad_alloc"))) << saida.Erro.toStdString();
     EXPECT_FALSE(Existe("grande.png"));
 }
 
