@@ -22,17 +22,17 @@ namespace {
 // The names of the steps, as the "Editar" menu shows them after "Desfazer" and "Refazer".
 QString NomeDoMovimento(TMovimento movimento) {
     switch (movimento) {
-        case TMovimento::Direita: return QStringLiteral("Mover à direita");
-        case TMovimento::Esquerda: return QStringLiteral("Mover à esquerda");
-        case TMovimento::Cima: return QStringLiteral("Mover para cima");
-        case TMovimento::Baixo: return QStringLiteral("Mover para baixo");
-        case TMovimento::Aproximar: return QStringLiteral("Aproximar");
-        case TMovimento::Afastar: return QStringLiteral("Afastar");
+        case TMovimento::Direita: return TDocumento::tr("Mover à direita");
+        case TMovimento::Esquerda: return TDocumento::tr("Mover à esquerda");
+        case TMovimento::Cima: return TDocumento::tr("Mover para cima");
+        case TMovimento::Baixo: return TDocumento::tr("Mover para baixo");
+        case TMovimento::Aproximar: return TDocumento::tr("Aproximar");
+        case TMovimento::Afastar: return TDocumento::tr("Afastar");
     }
     return {};
 }
 
-QString NomeDaRotacao(TEixo eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
+QString NomeDaRotacao(TEixo eixo) { return TDocumento::tr("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
 
 // Runs a file operation that changes nothing when it fails; its failure, the file's
 // or for want of memory, is shown to the user and gives false.
@@ -171,7 +171,7 @@ bool TDocumento::ImportaObj(const QString& caminho) {
     if (quantidade == 0) return true;
     std::unique_ptr<TPasso> passo;
     try {
-        passo = TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, avisos_, slot, quantidade);
+        passo = TPassoDisplayFile::Inclusao(tr("Importar OBJ"), cena_, avisos_, slot, quantidade);
         escalaDaImportacao_ = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
     } catch (const std::bad_alloc&) {
         while (cena_.NumObjetos() >= slot) cena_.Excluir(cena_.NumObjetos());
@@ -213,7 +213,7 @@ void TDocumento::Adiciona(std::unique_ptr<TObjeto> objeto) {
     const int slot = cena_.NumObjetos() + 1;
     std::unique_ptr<TPasso> passo;
     try {
-        passo = TPassoDisplayFile::Inclusao(QStringLiteral("Adicionar Objeto"), cena_, avisos_, slot, 1);
+        passo = TPassoDisplayFile::Inclusao(tr("Adicionar Objeto"), cena_, avisos_, slot, 1);
         cena_.Adicionar(std::move(objeto));
     } catch (const std::bad_alloc&) {
         FaltouMemoria();
@@ -228,7 +228,7 @@ void TDocumento::Adiciona(std::unique_ptr<TObjeto> objeto) {
 void TDocumento::Exclui(int slot) {
     std::unique_ptr<TPasso> passo;
     try {
-        passo = TPassoDisplayFile::Exclusao(QStringLiteral("Excluir"), cena_, avisos_, slot);
+        passo = TPassoDisplayFile::Exclusao(tr("Excluir"), cena_, avisos_, slot);
     } catch (const std::bad_alloc&) {
         FaltouMemoria();
         return;
@@ -242,7 +242,7 @@ void TDocumento::Exclui(int slot) {
 void TDocumento::Substitui(int slot, std::unique_ptr<TObjeto> objeto) {
     std::unique_ptr<TPasso> passo;
     try {
-        passo = TPassoSubstituicao::Executa(QStringLiteral("Editar objeto"), cena_, avisos_, slot, std::move(objeto));
+        passo = TPassoSubstituicao::Executa(tr("Editar objeto"), cena_, avisos_, slot, std::move(objeto));
     } catch (const std::bad_alloc&) {
         FaltouMemoria();
         return;
@@ -281,14 +281,14 @@ void TDocumento::RotacionaWindow(TEixo eixo, int angulo) {
 }
 
 void TDocumento::DefineProjecao(bool perspectiva) {
-    const QString nome = perspectiva ? QStringLiteral("Projeção Perspectiva") : QStringLiteral("Projeção Paralela");
+    const QString nome = perspectiva ? tr("Projeção Perspectiva") : tr("Projeção Paralela");
     Navega(nome, [perspectiva](TCena& cena) { DefinirProjecao(cena, perspectiva); });
 }
 
 void TDocumento::Arrasta(double dx, double dy) {
     std::unique_ptr<TPasso> passo;
     try {
-        passo = TPassoNavegacao::Executa(QStringLiteral("Arrastar"), cena_, avisos_,
+        passo = TPassoNavegacao::Executa(tr("Arrastar"), cena_, avisos_,
                                          [dx, dy](TCena& cena) { Arrastar(cena, dx, dy); });
     } catch (const std::bad_alloc&) {
         FaltouMemoria();
@@ -298,13 +298,13 @@ void TDocumento::Arrasta(double dx, double dy) {
 }
 
 void TDocumento::ZoomNoCursor(TZoom zoom, int passos, double x, double y) {
-    Navega(zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -"),
+    Navega(zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -"),
            [=](TCena& cena) { ZoomNoPonto(cena, zoom, passos, x, y); });
 }
 
-void TDocumento::EnquadraTudo() { Enquadra(QStringLiteral("Enquadrar tudo"), CaixaDaCena(cena_)); }
+void TDocumento::EnquadraTudo() { Enquadra(tr("Enquadrar tudo"), CaixaDaCena(cena_)); }
 
-void TDocumento::EnquadraSlot(int slot) { Enquadra(QStringLiteral("Enquadrar seleção"), CaixaDoSlot(cena_, slot)); }
+void TDocumento::EnquadraSlot(int slot) { Enquadra(tr("Enquadrar seleção"), CaixaDoSlot(cena_, slot)); }
 
 void TDocumento::Enquadra(const QString& nome, const std::optional<TCaixa>& caixa) {
     if (!caixa) return;
@@ -323,7 +323,7 @@ void TDocumento::PassoDeZoom(TZoom zoom) {
 
 template <class Mostra>
 void TDocumento::PassoDeZoom(TZoom zoom, Mostra mostra) {
-    const QString nome = zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -");
+    const QString nome = zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -");
     std::unique_ptr<TPasso> passo;
     try {
         passo = TPassoZoom::Executa(nome, cena_, avisos_, zoom);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoStack>
 #include <functional>
@@ -26,6 +27,8 @@ class TVistaDocumento;
 // one message says so, and the scene, the history, the files and what the view shows
 // are as they were.
 class TDocumento {
+    Q_DECLARE_TR_FUNCTIONS(TDocumento)
+
 public:
     using TTransformacao = std::function<void(TObjeto&)>;
 
