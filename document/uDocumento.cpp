@@ -287,8 +287,14 @@ void TDocumento::DefineProjecao(bool perspectiva) {
 }
 
 void TDocumento::DefineAlgoritmoRecorte(TAlgoritmoRecorte algoritmo) {
-    Registra(TPassoAlgoritmo::Executa(tr("Recorte de linhas"), cena_, *this, algoritmo));
-    Redesenha();
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoAlgoritmo::Executa(tr("Recorte de linhas"), cena_, avisos_, algoritmo);
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Arrasta(double dx, double dy) {

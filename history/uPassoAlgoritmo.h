@@ -10,6 +10,7 @@ public:
     // Makes the choice; none when the scene has it already (no step then).
     static std::unique_ptr<TPassoAlgoritmo> Executa(const QString& nome, TCena& cena, TVistaCena& vista,
                                                     TAlgoritmoRecorte algoritmo);
+    std::size_t Bytes() const override { return sizeof(*this); }
 
 private:
     TPassoAlgoritmo(const QString& nome, TCena& cena, TVistaCena& vista, TAlgoritmoRecorte antes,
