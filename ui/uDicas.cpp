@@ -78,6 +78,9 @@ constexpr TDica DicasInclusao[] = {
     {"ComboBoxDe", "Os quatro pontos da superfície escolhida a copiar"},
     {"ComboBoxPara", "As quatro linhas da grade que recebem os pontos"},
     {"BitBtn1", "Copia os quatro pontos \"De\" da superfície escolhida para as linhas \"Para\" da grade"},
+    {"ButtonCor", "A cor do traço do objeto"},
+    {"CheckBoxPreencher", "Preenche o polígono"},
+    {"ButtonCorPreenchimento", "A cor com que o polígono é preenchido"},
     {"Button1", "Inclui o objeto descrito (Enter)"},
     {"Button2", "Fecha sem incluir nada (Esc)"},
 };
@@ -108,7 +111,12 @@ constexpr TDica DicasAcoes[] = {
     {"ActionDesfazer", "Desfaz o último comando que mudou a cena"},
     {"ActionRefazer", "Refaz o que foi desfeito"},
     {"ActionEditarObjeto", "Abre o objeto selecionado em \"Incluir Objetos\" para mudá-lo"},
+    {"ActionExcluir", "Exclui o objeto selecionado, na lista ou na vista"},
     {"ActionInspecionar", "Mostra os pontos do objeto selecionado e cada segmento dele pelo pipeline"},
+    {"ActionEnquadrarTudo", "Ajusta a vista para mostrar todos os objetos"},
+    {"ActionEnquadrarSelecao", "Ajusta a vista para mostrar o objeto selecionado"},
+    {"ActionRecorteCohenSutherland", "Recorta as retas na window pelo algoritmo de Cohen–Sutherland"},
+    {"ActionRecorteLiangBarsky", "Recorta as retas na window pelo algoritmo de Liang–Barsky"},
     {"ActionManual", "Abre este manual do programa"},
     {"ActionSobre", "A versão do programa e a sua licença"},
 };
