@@ -31,6 +31,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     TSelecaoVista& selecao = *this;  // a private base, reached from here only
     mouseVista_ = std::make_unique<TMouseVista>(*viewPort_, *labelCoordenadas_, documento_, selecao);
     documento_.DefineVista(this);
+    LePreferencias();
     AtualizaLista();
     Redesenha();
     formIncluir_ = new TFormIncluir(documento_.Cena(), this);
@@ -86,7 +87,18 @@ void TFormMain::TransformaSlot(int slot) {
     ButtonTransladaClick();
 }
 
+void TFormMain::EnquadraSelecao() {
+    if (const int slot = SlotSelecionado(); slot != 0) documento_.EnquadraSlot(slot);
+}
+
 bool TFormMain::eventFilter(QObject* observado, QEvent* evento) {
+    // Delete in the list is the list's own key, taken when it is released, not the
+    // shortcut of "Excluir" too.
+    if (observado == listDisplayFile_ && evento->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+        evento->accept();
+        return true;
+    }
     if (observado == listDisplayFile_ && evento->type() == QEvent::KeyRelease) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (!tecla->isAutoRepeat()) ListDisplayFileKeyUp(tecla->key());

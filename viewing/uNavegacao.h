@@ -37,6 +37,16 @@ bool Zoom(TCena& cena, TZoom zoom);
 // without taking it.
 bool ZoomNoLimite(const TWindow& window, TZoom zoom);
 
+// How many of so many steps can be taken in a row from these bounds before the
+// limit refuses one.
+int PassosAteOLimite(TRetanguloWindow limites, TZoom zoom, int passos);
+
+// Zooms about the world point (x, y) instead of the window's centre: the window
+// takes the steps (as many as the limit allows), then every object moves by the
+// difference between (x, y) and the point that now lies where it lay in the window,
+// so that what was at (x, y) stays under the same pixel.
+void ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y);
+
 // Switches between parallel and perspective projection; entering perspective moves
 // every object 50 along +Z, leaving it moves them back. Returns false when the
 // scene was already in that mode (nothing changes then).

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <bit>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <gmock/gmock.h>
@@ -295,6 +297,82 @@ const TCasoRuim CasosRuins[] = {
 
 class ArquivoRuim : public ::testing::TestWithParam<TCasoRuim> {};
 
+// Texts that only a hand can write: the base scene with its first object's point
+// (or name) given as that text.
+QByteArray ComPonto(const QByteArray& ponto) {
+    QByteArray texto = QJsonDocument(DocumentoBase()).toJson(QJsonDocument::Compact);
+    const QByteArray atual = "\"ponto\":[";
+    const qsizetype inicio = texto.indexOf(atual) + atual.size();
+    return texto.replace(inicio, texto.indexOf(']', inicio) - inicio, ponto);
+}
+QByteArray ComNome(const QByteArray& nome) {
+    QByteArray texto = QJsonDocument(DocumentoBase()).toJson(QJsonDocument::Compact);
+    const qsizetype inicio = texto.indexOf("\"nome\":\"") + 8;
+    return texto.replace(inicio, texto.indexOf('"', inicio) - inicio, nome);
+}
+
+const TCasoRuim CasosMaoFeita[] = {
+    {"LoneSurrogateInAName", [] { return ComNome("antes\\ud800depois"); },
+     "não é um documento JSON válido: há um texto com um caractere que não existe (um escape de \\uD800 a \\uDFFF fora "
+     "de um par)"},
+    {"NumberWithNoDigitAfterItsPoint", [] { return ComPonto("1.,2,3"); },
+     "não é um documento JSON válido: há um número escrito fora da forma que o JSON pede"},
+    {"NumberPastTheLargestDouble", [] { return ComPonto("1e309,2,3"); }, "não é um documento JSON válido: há um número inválido"},
+    {"ACloseTooMany", [] { return QJsonDocument(DocumentoBase()).toJson(QJsonDocument::Compact) + "]"; },
+     "não é um documento JSON válido: há texto depois do fim do documento"},
+    {"AFieldTheSceneDoesNotUseThatIsNoJson",
+     [] { return ComPonto("1,2,3],\"extra\":[1 2,\"ponto2\":[0"); },
+     "não é um documento JSON válido: falta \",\" entre dois valores"},
+    {"ALiteralThatIsNoJson", [] { return ComPonto("1,2,3],\"extra\":tru,\"ponto2\":[0"); },
+     "não é um documento JSON válido: há um valor inválido"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MaoFeita, ArquivoRuim, ::testing::ValuesIn(CasosMaoFeita),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
+// Numbers as a hand may write them: each the double that the text rounds to, its
+// sign kept, or (past the least subnormal) the zero of its sign.
+TEST(ArquivoCena, ReadsEveryNumberAsTheDoubleItRoundsTo) {
+    const struct {
+        const char* Texto;
+        double Valor;
+    } casos[] = {{"-0.0", -0.0},   {"-0e0", -0.0},  {"0e-5", 0.0},        {"1e-400", 0.0},
+                 {"-1e-400", -0.0}, {"5e-324", 5e-324}, {"2.4703282292062328e-324", 5e-324},
+                 {"2.2250738585072011e-308", 2.2250738585072011e-308}, {"18446744073709551616", 18446744073709551616.0},
+                 {"\"-NaN\"", -NaN}, {"\"NaN\"", NaN}};
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("mao.qtz"));
+    for (const auto& caso : casos) {
+        Escreve(caminho, ComPonto(QByteArray(caso.Texto) + ",0,0"));
+        const TConteudoCena conteudo = LeCena(caminho);
+        const double x = static_cast<const TPonto&>(*conteudo.Objetos[0]).X;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(caso.Valor)) << caso.Texto;
+    }
+}
+
+TEST(ArquivoCena, KeepsTheSignOfANaN) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    cena.Adicionar(std::make_unique<TPonto>("nan", -NaN, NaN, 0));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("nan.qtz"));
+    GravaCena(caminho, cena);
+    const TConteudoCena conteudo = LeCena(caminho);
+    const auto& ponto = static_cast<const TPonto&>(*conteudo.Objetos[0]);
+    EXPECT_TRUE(std::isnan(ponto.X) && std::signbit(ponto.X));
+    EXPECT_TRUE(std::isnan(ponto.Y) && !std::signbit(ponto.Y));
+}
+
+TEST(ArquivoCena, TakesFieldsItDoesNotUseAndAnyOrder) {
+    QJsonObject documento = Troca(DocumentoBase(), {"objetos", "0", "extra"}, QJsonObject{{"a", QJsonArray{1, "b"}}})
+                                .toObject();
+    documento.insert(QStringLiteral("comentario"), QStringLiteral("feito à mão"));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("mao.qtz"));
+    // QJsonDocument writes the fields in the order of their names, not the program's.
+    Escreve(caminho, QJsonDocument(documento).toJson());
+    EXPECT_EQ(LeCena(caminho).Objetos.size(), 7u);
+}
+
 // The reader changes nothing: the window's bounds, which every scene shares, stay
 // as they were.
 void ExpectRecusado(const QString& caminho, const std::string& motivo) {
@@ -328,10 +406,39 @@ TEST(ArquivoCena, OpensAWindowJustAtTheZoomLimit) {
     EXPECT_EQ(conteudo.Window.YMax - conteudo.Window.YMin, 50);
 }
 
-TEST(ArquivoCena, RefusesWhatIsNoFile) {
+TEST(ArquivoCena, RefusesBeforeParsingAFileThatWouldNotFitSayingHowLargeItIs) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    auto poligono = std::make_unique<TPoligono>("grande");
+    for (int i = 0; i < 100000; ++i) poligono->AdicionarPonto(i, 0, 0);
+    cena.Adicionar(std::move(poligono));
     QTemporaryDir pasta;
-    ExpectRecusado(pasta.filePath(QStringLiteral("nenhum.qtz")), "o arquivo não existe.");
+    const QString caminho = pasta.filePath(QStringLiteral("grande.qtz"));
+    GravaCena(caminho, cena);
+    EXPECT_THAT(Erro([&] { LeCena(caminho, 8 * 1024 * 1024); }),
+                ::testing::MatchesRegex(".*: a cena tem [0-9]+ MB e precisaria de cerca de [0-9]+ MB de memória para ser "
+                                        "aberta, mas este computador tem só 8 MB livres\\."));
+    EXPECT_EQ(LeCena(caminho, 64 * 1024 * 1024).Objetos.size(), 1u);
+}
+
+TEST(ArquivoCena, RefusesWhatIsNoFileSayingWhy) {
+    QTemporaryDir pasta;
+    const auto nome = [&](const char* nome) { return pasta.filePath(QString::fromUtf8(nome)); };
+    ASSERT_TRUE(QFile::link(nome("volta-b"), nome("volta-a")));
+    ASSERT_TRUE(QFile::link(nome("volta-a"), nome("volta-b")));
+    ASSERT_TRUE(QFile::link(nome("nenhum.qtz"), nome("quebrado.qtz")));
+    Escreve(nome("arquivo"), "{}");
+    ExpectRecusado(nome("nenhum.qtz"), "o arquivo não existe.");
     ExpectRecusado(pasta.path(), "é uma pasta, não um arquivo.");
+    ExpectRecusado(nome("volta-a"), "os links simbólicos do caminho dão voltas sem chegar a um arquivo.");
+    ExpectRecusado(nome("quebrado.qtz"), "é um link simbólico para um arquivo que não existe.");
+    ExpectRecusado(nome("arquivo/cena.qtz"), "uma parte do caminho não é uma pasta.");
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("fechada")));
+        Escreve(nome("fechada/cena.qtz"), "{}");
+        QFile::setPermissions(nome("fechada"), QFile::ReadOwner);
+        ExpectRecusado(nome("fechada/cena.qtz"), "não há permissão para entrar numa das pastas do caminho.");
+        QFile::setPermissions(nome("fechada"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TEST(ArquivoCena, EveryFaultOfTheBaseIsInTheEdit) {
