@@ -12,6 +12,7 @@
 #include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
+#include "ui/uDestaqueSelecao.h"
 #include "ui/uInspetor.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
@@ -69,6 +70,7 @@ void TFormMain::ExcluiObjeto() {
 
 void TFormMain::Redesenha() {
     RedesenhaViewPort(Cena(), documento_.Viewport(), *viewPort_);
+    if (destaque_) destaque_->Mostra(SlotSelecionado());
     if (inspetor_) inspetor_->Atualiza();
     if (mouseVista_) mouseVista_->AtualizaRotulo();
 }
@@ -120,7 +122,7 @@ void TFormMain::btIncluirClick() {
 void TFormMain::ButtonTransladaClick() {
     const int slot = SlotSelecionado();
     if (slot == 0) {
-        MostraMensagem("Nenhum objeto foi selecionado!");
+        MostraMensagem(tr("Nenhum objeto foi selecionado!").toStdString());
         return;
     }
     formTransform_->exec();
@@ -136,7 +138,7 @@ void TFormMain::ButtonTransladaClick() {
 void TFormMain::EditaObjeto() {
     const int slot = SlotSelecionado();
     if (slot == 0) {
-        MostraMensagem("Nenhum objeto foi selecionado!");
+        MostraMensagem(tr("Nenhum objeto foi selecionado!").toStdString());
         return;
     }
     std::unique_ptr<TObjeto> editado = ::EditaObjeto(Cena(), slot, *formIncluir_);

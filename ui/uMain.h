@@ -24,6 +24,7 @@ class TArquivosRecentes;
 class TFormIncluir;
 class TFormTransform;
 class TMouseVista;
+class TDestaqueSelecao;
 class TInspetor;
 class ViewPort;
 
@@ -173,6 +174,7 @@ private:
     TFormIncluir* formIncluir_ = nullptr;
     TFormTransform* formTransform_ = nullptr;
     TInspetor* inspetor_ = nullptr;
+    TDestaqueSelecao* destaque_ = nullptr;
     TArquivosRecentes* recentes_ = nullptr;
     // Not a child: it reads the document, and is released before it.
     std::unique_ptr<TMouseVista> mouseVista_;

@@ -141,6 +141,41 @@ TEST_F(VerEEditar, AClickInsideAPolygonPicksItUnlessALineIsNearer) {
     EXPECT_EQ(LinhaSelecionada(), 2);
 }
 
+// The selection is highlighted over the picture, on screen only: the window shows it
+// where the ViewPort is, the ViewPort's own picture and its grab() do not.
+TEST_F(VerEEditar, TheSelectionIsHighlightedOverThePictureNotInIt) {
+    Adiciona(Quadrado(-150, 100, 60));
+    Form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    const QImage antes = Viewport().Imagem().copy();
+    auto destacados = [](const QImage& imagem) {
+        int n = 0;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) {
+                const QColor c = imagem.pixelColor(x, y);
+                n += c.red() > 200 && c.green() > 110 && c.green() < 200 && c.blue() < 120;
+            }
+        return n;
+    };
+    auto naJanela = [&] {
+        const QRect onde(Viewport().mapTo(&Form(), QPoint(0, 0)), Viewport().size());
+        return Form().grab(onde).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(destacados(naJanela()), 0);
+    Seleciona(2);
+    QApplication::processEvents();
+    const int noQuadrado = destacados(naJanela());
+    EXPECT_GT(noQuadrado, 4 * 60) << "its four edges and its vertices' marks";
+    EXPECT_EQ(destacados(Imagem()), 0) << "the ViewPort's grab()";
+    EXPECT_TRUE(Viewport().Imagem() == antes) << "the picture itself";
+    // It follows the redraws and the selection.
+    Botao("Button3");
+    EXPECT_GT(destacados(naJanela()), 0);
+    Seleciona(-1);
+    QApplication::processEvents();
+    EXPECT_EQ(destacados(naJanela()), 0);
+}
+
 // "Excluir" takes the selected object out, from the list or the view, as one step;
 // Delete in the list removes one object, not two.
 TEST_F(VerEEditar, DeleteFromTheListTheViewAndTheMenu) {
