@@ -15,11 +15,18 @@ TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& v
 std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, TCena& cena, TVistaCena& vista,
                                                           TComando comando) {
     std::unique_ptr<TPassoNavegacao> passo(new TPassoNavegacao(nome, cena, vista, std::move(comando)));
-    passo->comando_(cena);
-    if (passo->MudouACena()) return passo;
+    try {
+        passo->comando_(cena);
+        if (passo->MudouACena()) return passo;
+    } catch (...) {
+        passo->RestauraAntes();
+        throw;
+    }
     passo->Desfaz();
     return nullptr;
 }
+
+std::size_t TPassoNavegacao::Bytes() const { return sizeof(*this) + coordenadas_.capacity() * sizeof(double); }
 
 bool TPassoNavegacao::MudouACena() {
     const TRetanguloWindow agora = Cena().Window().Limites();
@@ -28,15 +35,24 @@ bool TPassoNavegacao::MudouACena() {
            !MesmosValores(CoordenadasDe(Cena()), coordenadas_);
 }
 
-void TPassoNavegacao::Desfaz() {
+void TPassoNavegacao::RestauraAntes() {
     RestauraCoordenadas(Cena(), coordenadas_);
     Cena().Window().DefineLimites(limites_);
     Cena().Perspectiva = perspectiva_;
     Cena().Distancia = distancia_;
+}
+
+void TPassoNavegacao::Desfaz() {
+    RestauraAntes();
     Vista().ProjecaoRestaurada();
 }
 
 void TPassoNavegacao::Refaz() {
-    comando_(Cena());
+    try {
+        comando_(Cena());
+    } catch (...) {
+        RestauraAntes();
+        throw;
+    }
     Vista().ProjecaoRestaurada();
 }

@@ -23,9 +23,12 @@ public:
 private:
     TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TComando comando);
 
+    std::size_t Bytes() const override;
     void Desfaz() override;
+    // Runs the command again; one that throws leaves the state before.
     void Refaz() override;
     bool MudouACena();
+    void RestauraAntes();
 
     std::vector<double> coordenadas_;
     TRetanguloWindow limites_;
