@@ -51,9 +51,6 @@ constexpr TDica DicasControles[] = {
 constexpr TDica DicasInclusao[] = {
     {"EditNome", QT_TRANSLATE_NOOP("TDicas", "O nome do objeto, mostrado na lista")},
     {"PageControlObjetos", QT_TRANSLATE_NOOP("TDicas", "O tipo do objeto: escolha a aba e preencha")},
-    {"ButtonCor", QT_TRANSLATE_NOOP("TDicas", "A cor das linhas do objeto; sem escolha, as cores do seu tipo")},
-    {"CheckBoxPreencher", QT_TRANSLATE_NOOP("TDicas", "Preenche o interior do polígono (regra par–ímpar)")},
-    {"ButtonCorPreenchimento", QT_TRANSLATE_NOOP("TDicas", "A cor do interior do polígono")},
     {"EditX", QT_TRANSLATE_NOOP("TDicas", "X do ponto, inteiro")},
     {"EditY", QT_TRANSLATE_NOOP("TDicas", "Y do ponto, inteiro")},
     {"EditZ", QT_TRANSLATE_NOOP("TDicas", "Z do ponto, inteiro")},
@@ -91,6 +88,9 @@ constexpr TDica DicasInclusao[] = {
     {"BitBtn1",
      QT_TRANSLATE_NOOP("TDicas",
                        "Copia os quatro pontos \"De\" da superfície escolhida para as linhas \"Para\" da grade")},
+    {"ButtonCor", QT_TRANSLATE_NOOP("TDicas", "A cor do traço do objeto")},
+    {"CheckBoxPreencher", QT_TRANSLATE_NOOP("TDicas", "Preenche o polígono")},
+    {"ButtonCorPreenchimento", QT_TRANSLATE_NOOP("TDicas", "A cor com que o polígono é preenchido")},
     {"Button1", QT_TRANSLATE_NOOP("TDicas", "Inclui o objeto descrito (Enter)")},
     {"Button2", QT_TRANSLATE_NOOP("TDicas", "Fecha sem incluir nada (Esc)")},
 };
@@ -129,10 +129,8 @@ constexpr TDica DicasAcoes[] = {
     {"ActionEnquadrarSelecao",
      QT_TRANSLATE_NOOP("TDicas", "Traz o objeto selecionado para a vista, movendo todos e com o zoom")},
     {"ActionRecorteCohenSutherland",
-     QT_TRANSLATE_NOOP("TDicas", "Recorta as linhas pelos códigos de região, cada ponta cortada uma unidade para "
-                                 "dentro da borda")},
-    {"ActionRecorteLiangBarsky",
-     QT_TRANSLATE_NOOP("TDicas", "Recorta as linhas pelos parâmetros de Liang–Barsky, cada ponta cortada sobre a borda")},
+     QT_TRANSLATE_NOOP("TDicas", "Recorta as retas na window pelo algoritmo de Cohen–Sutherland")},
+    {"ActionRecorteLiangBarsky", QT_TRANSLATE_NOOP("TDicas", "Recorta as retas na window pelo algoritmo de Liang–Barsky")},
     {"ActionManual", QT_TRANSLATE_NOOP("TDicas", "Abre este manual do programa")},
     {"ActionSobre", QT_TRANSLATE_NOOP("TDicas", "A versão do programa e a sua licença")},
 };
