@@ -16,21 +16,16 @@ struct TSegmentoPixels {
 
 // Keeps the pixel segments that a redraw draws, mapped and rounded as the canvas's
 // painter maps and rounds them.
-class TGravadorDePixels : public TDesenhista {
+class TGravadorDePixels final : public TDesenhistaPixels {
 public:
-    TGravadorDePixels(const TViewport& viewport, const TWindow& window) : mapeamento_(viewport, window) {}
+    TGravadorDePixels(const TViewport& viewport, const TWindow& window) : TDesenhistaPixels(viewport, window) {}
     std::vector<TSegmentoPixels> Segmentos;
 
     void CorCaneta(TCor cor) override { cor_ = qRgb(cor.R, cor.G, cor.B); }
     void DesenhaPonto(double, double) override {}
-    void DesenhaReta(double x1, double y1, double x2, double y2) override {
-        const TPontoViewport a = mapeamento_.Mapeia(x1, y1), b = mapeamento_.Mapeia(x2, y2);
-        const auto xa = Pixel(a.X), ya = Pixel(a.Y), xb = Pixel(b.X), yb = Pixel(b.Y);
-        if (xa && ya && xb && yb) Segmentos.push_back({*xa, *ya, *xb, *yb, cor_});
-    }
+    void DesenhaSegmento(TPixel a, TPixel b) override { Segmentos.push_back({a.X, a.Y, b.X, b.Y, cor_}); }
 
 private:
-    TMapeamento mapeamento_;
     QRgb cor_ = 0;
 };
 
