@@ -33,12 +33,11 @@ std::unique_ptr<TPasso> Executa(TTipoPasso tipo, TCena& cena, TVistaCena& vista)
     const QString nome = QStringLiteral("passo");
     switch (tipo) {
         case TTipoPasso::Mover:
-            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { Mover(c, TMovimento::Direita); });
+            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::Movimento(TMovimento::Direita));
         case TTipoPasso::Rotacao:
-            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { RotacionarWindow(c, 2, 45); });
+            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::RotacaoDaWindow(2, 45));
         case TTipoPasso::Projecao:
-            return TPassoNavegacao::Executa(nome, cena, vista,
-                                            [](TCena& c) { DefinirProjecao(c, !c.Perspectiva); });
+            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::Projecao(!cena.Perspectiva));
         case TTipoPasso::Zoom: return TPassoZoom::Executa(nome, cena, vista, TZoom::Menos);
         case TTipoPasso::Transformacao:
             return TPassoTransformacao::Executa(nome, cena, vista, NumObjetos / 2,

@@ -146,20 +146,20 @@ void MalhaPasso(benchmark::State& estado) {
     std::unique_ptr<TArraste> arraste;
     if (passo == TPassoDeBench::Arraste) arraste = std::make_unique<TArraste>(cena, viewport, 200, 200);
     if (passo == TPassoDeBench::Desfazer || passo == TPassoDeBench::Refazer)
-        comandos.Registra(TPassoNavegacao::Executa(QStringLiteral("passo"), cena, comandos,
-                                                   [](TCena& c) { Mover(c, TMovimento::Direita); }));
+        comandos.Registra(
+            TPassoNavegacao::Executa(QStringLiteral("passo"), cena, comandos, TNavegacao::Movimento(TMovimento::Direita)));
     double tempoPasso = 0, tempoRedesenho = 0;
     int k = 0;
     for (auto _ : estado) {
         const bool ida = k++ % 2 == 0;
-        auto navega = [&](auto comando) {
-            comandos.Registra(TPassoNavegacao::Executa(QStringLiteral("passo"), cena, comandos, comando));
+        auto navega = [&](TNavegacao navegacao) {
+            comandos.Registra(TPassoNavegacao::Executa(QStringLiteral("passo"), cena, comandos, navegacao));
             comandos.Redesenha();
         };
         tempoPasso += Cronometra([&] {
             switch (passo) {
                 case TPassoDeBench::Mover:
-                    navega([ida](TCena& c) { Mover(c, ida ? TMovimento::Direita : TMovimento::Esquerda); });
+                    navega(TNavegacao::Movimento(ida ? TMovimento::Direita : TMovimento::Esquerda));
                     break;
                 case TPassoDeBench::Zoom:
                     comandos.Registra(TPassoZoom::Executa(QStringLiteral("passo"), cena, comandos,
@@ -167,7 +167,7 @@ void MalhaPasso(benchmark::State& estado) {
                     comandos.Redesenha();
                     break;
                 case TPassoDeBench::Rotacao:
-                    navega([ida](TCena& c) { RotacionarWindow(c, 2, ida ? 45 : -45); });
+                    navega(TNavegacao::RotacaoDaWindow(2, ida ? 45 : -45));
                     break;
                 case TPassoDeBench::Arraste:
                     arraste->Desloca(ida ? 230 : 200, ida ? 240 : 200);
@@ -205,13 +205,9 @@ void MalhaHistorico(benchmark::State& estado) {
         const std::size_t antes = ContaAlocacoes::BytesVivos();
         for (int i = 0; i < 100; ++i) {
             const bool gira = estado.range(0) == 1 && i % 10 == 9;
-            const TMovimento m = movimentos[i % 6];
-            comandos.Registra(TPassoNavegacao::Executa(QStringLiteral("passo"), cena, comandos, [=](TCena& c) {
-                if (gira)
-                    RotacionarWindow(c, 1, 30);
-                else
-                    Mover(c, m);
-            }));
+            comandos.Registra(TPassoNavegacao::Executa(
+                QStringLiteral("passo"), cena, comandos,
+                gira ? TNavegacao::RotacaoDaWindow(1, 30) : TNavegacao::Movimento(movimentos[i % 6])));
         }
         const double bytes = double(ContaAlocacoes::BytesVivos() - antes);
         estado.counters["MB"] = bytes / (1 << 20);

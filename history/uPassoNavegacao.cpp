@@ -1,38 +1,81 @@
 #include "history/uPassoNavegacao.h"
 
+#include <cmath>
+#include <utility>
+
 #include "history/uVistaCena.h"
 #include "viewing/uCena.h"
 #include "viewing/uCoordenadas.h"
 
-TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TComando comando)
-    : TPasso(nome, cena, vista),
-      coordenadas_(CoordenadasDe(cena)),
-      perspectiva_(cena.Perspectiva),
-      distancia_(cena.Distancia),
-      comando_(std::move(comando)) {}
+namespace {
 
-std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, TCena& cena, TVistaCena& vista,
-                                                          TComando comando) {
-    std::unique_ptr<TPassoNavegacao> passo(new TPassoNavegacao(nome, cena, vista, std::move(comando)));
-    passo->comando_(cena);
-    if (passo->MudouACena()) return passo;
-    passo->Desfaz();
-    return nullptr;
+bool MesmoValor(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// What the map's inverse would not give back of the scene's points, worked out
+// without touching them; mudou says whether the map changes any value.
+TCorrecoes CorrecoesDe(const TCena& cena, const TMapaDosPontos& mapa, bool& mudou) {
+    TCorrecoes correcoes;
+    std::uint64_t posicao = 0;
+    ParaCadaPonto(cena, [&](double x, double y, double z) {
+        double nx = x, ny = y, nz = z;
+        mapa.Direto(nx, ny, nz);
+        mudou = mudou || !MesmoValor(x, nx) || !MesmoValor(y, ny) || !MesmoValor(z, nz);
+        double vx = nx, vy = ny, vz = nz;
+        mapa.Inverso(vx, vy, vz);
+        correcoes.Anota(posicao, x, vx);
+        correcoes.Anota(posicao + 1, y, vy);
+        correcoes.Anota(posicao + 2, z, vz);
+        posicao += 3;
+    });
+    correcoes.Fecha();
+    return correcoes;
 }
 
-bool TPassoNavegacao::MudouACena() {
-    return Cena().Perspectiva != perspectiva_ || Cena().Distancia != distancia_ ||
-           !MesmosValores(CoordenadasDe(Cena()), coordenadas_);
+void AplicaDireto(TCena& cena, const TMapaDosPontos& mapa) {
+    ParaCadaPonto(cena, [&mapa](double& x, double& y, double& z) { mapa.Direto(x, y, z); });
+}
+
+}  // namespace
+
+TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TNavegacao navegacao,
+                                 TMapaDosPontos mapa, TCorrecoes correcoes)
+    : TPasso(nome, cena, vista),
+      navegacao_(navegacao),
+      mapa_(mapa),
+      correcoes_(std::move(correcoes)),
+      perspectiva_(cena.Perspectiva),
+      distancia_(cena.Distancia) {}
+
+std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, TCena& cena, TVistaCena& vista,
+                                                          TNavegacao navegacao) {
+    const TMapaDosPontos mapa = navegacao.Mapa(cena);
+    bool mudou = false;
+    TCorrecoes correcoes = CorrecoesDe(cena, mapa, mudou);
+    if (!mudou && !navegacao.MudaProjecao(cena)) return nullptr;
+    std::unique_ptr<TPassoNavegacao> passo(
+        new TPassoNavegacao(nome, cena, vista, navegacao, mapa, std::move(correcoes)));
+    AplicaDireto(cena, mapa);
+    navegacao.AplicaProjecao(cena);
+    return passo;
 }
 
 void TPassoNavegacao::Desfaz() {
-    RestauraCoordenadas(Cena(), coordenadas_);
+    TCorrecoes::TLeitor leitor(correcoes_);
+    std::uint64_t posicao = 0;
+    ParaCadaPonto(Cena(), [&](double& x, double& y, double& z) {
+        mapa_.Inverso(x, y, z);
+        leitor.Corrige(posicao, x);
+        leitor.Corrige(posicao + 1, y);
+        leitor.Corrige(posicao + 2, z);
+        posicao += 3;
+    });
     Cena().Perspectiva = perspectiva_;
     Cena().Distancia = distancia_;
     Vista().ProjecaoRestaurada();
 }
 
 void TPassoNavegacao::Refaz() {
-    comando_(Cena());
+    AplicaDireto(Cena(), mapa_);
+    navegacao_.AplicaProjecao(Cena());
     Vista().ProjecaoRestaurada();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/uCentro.h"
+#include "model/uRotacao.h"
 
 void TObjetoPontos::AdicionarPonto(int X, int Y, int Z) { pontos_.emplace_back(Nome, X, Y, Z); }
 
@@ -29,7 +30,8 @@ std::optional<TPonto> TObjetoPontos::Centro() const {
 
 void TObjetoPontos::Rotacionar(int modo, int eixo, int angulo) {
     auto gira = [&] {
-        for (TPonto& p : pontos_) p.Rotacionar(0, eixo, angulo);
+        const TRotacao rotacao(eixo, angulo);
+        for (TPonto& p : pontos_) rotacao.Aplica(p.X, p.Y, p.Z);
     };
     TransformaEmTorno(*this, modo == ModoCentro, gira);
 }

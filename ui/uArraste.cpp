@@ -29,7 +29,6 @@ bool TArraste::Desloca(double xv, double yv) {
 
 void TArraste::Conclui(TComandosVista& comandos) {
     RestauraCoordenadas(cena_, antes_);
-    const TPontoMundo d = aplicado_;
     comandos.Registra(TPassoNavegacao::Executa(QStringLiteral("Arrastar"), cena_, comandos,
-                                               [d](TCena& cena) { Arrastar(cena, d.X, d.Y); }));
+                                               TNavegacao::Arraste(aplicado_.X, aplicado_.Y)));
 }

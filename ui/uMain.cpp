@@ -177,8 +177,7 @@ void TFormMain::EditaObjeto() {
 }
 
 void TFormMain::Navega(TMovimento movimento) {
-    Registra(TPassoNavegacao::Executa(NomeDoMovimento(movimento), cena_, *this,
-                                      [movimento](TCena& cena) { Mover(cena, movimento); }));
+    Registra(TPassoNavegacao::Executa(NomeDoMovimento(movimento), cena_, *this, TNavegacao::Movimento(movimento)));
     Redesenha();
 }
 
@@ -191,8 +190,7 @@ void TFormMain::RotacionaWindow(int eixo) {
             MostraMensagem(erro.what());
             return;
         }
-        Registra(TPassoNavegacao::Executa(NomeDaRotacao(eixo), cena_, *this,
-                                          [eixo, angulo](TCena& cena) { RotacionarWindow(cena, eixo, angulo); }));
+        Registra(TPassoNavegacao::Executa(NomeDaRotacao(eixo), cena_, *this, TNavegacao::RotacaoDaWindow(eixo, angulo)));
     }
     Redesenha();
 }
@@ -213,7 +211,6 @@ void TFormMain::RadioGroup1Click() {
     const bool perspectiva = ItemSelecionado(*radioGroup1_) == 1;
     if (perspectiva == cena_.Perspectiva) return;  // the choice only shows the mode the scene is in
     const QString nome = perspectiva ? QStringLiteral("Projeção Perspectiva") : QStringLiteral("Projeção Paralela");
-    Registra(TPassoNavegacao::Executa(nome, cena_, *this,
-                                      [perspectiva](TCena& cena) { DefinirProjecao(cena, perspectiva); }));
+    Registra(TPassoNavegacao::Executa(nome, cena_, *this, TNavegacao::Projecao(perspectiva)));
     Redesenha();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/uRotacao.h"
+#include "model/uXYZ.h"
 #include "viewing/uCena.h"
 
 // The navigation commands as they change the scene. Only the zoom changes the
@@ -35,3 +37,72 @@ bool ZoomNoLimite(const TWindow& window, TZoom zoom);
 // every object 50 along +Z, leaving it moves them back. Returns false when the
 // scene was already in that mode (nothing changes then).
 bool DefinirProjecao(TCena& cena, bool perspectiva);
+
+// What a navigation command does to every point of the display file: one
+// translation, or one turn about the origin, the same for every point and carried
+// out exactly as the objects' own Transladar and Rotacionar (about the origin) do
+// it. Inverso is the opposite map, which gives a point back only up to rounding.
+class TMapaDosPontos {
+public:
+    static TMapaDosPontos Translacao(TXYZ deslocamento) { return TMapaDosPontos(deslocamento); }
+    static TMapaDosPontos Rotacao(int eixo, int angulo) { return TMapaDosPontos(eixo, angulo); }
+
+    void Direto(double& x, double& y, double& z) const {
+        if (rotacao_) {
+            ida_.Aplica(x, y, z);
+            return;
+        }
+        x += d_.X;
+        y += d_.Y;
+        z += d_.Z;
+    }
+    void Inverso(double& x, double& y, double& z) const {
+        if (rotacao_) {
+            volta_.Aplica(x, y, z);
+            return;
+        }
+        x -= d_.X;
+        y -= d_.Y;
+        z -= d_.Z;
+    }
+
+private:
+    explicit TMapaDosPontos(TXYZ d) : rotacao_(false), d_(d), ida_(0, 0), volta_(0, 0) {}
+    TMapaDosPontos(int eixo, int angulo)
+        : rotacao_(true), d_{0, 0, 0}, ida_(eixo, angulo), volta_(eixo, -angulo) {}
+
+    bool rotacao_;
+    TXYZ d_;
+    TRotacao ida_, volta_;
+};
+
+// A navigation command as a value: a move, a drag, a turn of the window or a
+// switch of projection, with what it does to the points and to the projection of
+// the scene it is given. The history takes the step through it and keeps of the
+// points only what its inverse does not give back.
+class TNavegacao {
+public:
+    static TNavegacao Movimento(TMovimento movimento);
+    static TNavegacao Arraste(double dx, double dy);
+    static TNavegacao RotacaoDaWindow(int eixo, int angulo);
+    static TNavegacao Projecao(bool perspectiva);
+
+    // The map of the points of the scene as it is before the command.
+    TMapaDosPontos Mapa(const TCena& cena) const;
+    // Sets the scene's projection as the command leaves it (Perspectiva,
+    // Distancia); a move, a drag or a turn leaves it alone. With the map applied to
+    // every point, the same as Mover, Arrastar, RotacionarWindow or DefinirProjecao.
+    void AplicaProjecao(TCena& cena) const;
+    // Whether it switches the scene's projection.
+    bool MudaProjecao(const TCena& cena) const { return tipo_ == TTipo::Projecao && perspectiva_ != cena.Perspectiva; }
+
+private:
+    enum class TTipo { Translacao, Rotacao, Projecao };
+    TNavegacao(TTipo tipo, TXYZ deslocamento, int eixo, int angulo, bool perspectiva)
+        : tipo_(tipo), deslocamento_(deslocamento), eixo_(eixo), angulo_(angulo), perspectiva_(perspectiva) {}
+
+    TTipo tipo_;
+    TXYZ deslocamento_;
+    int eixo_, angulo_;  // the turn of every object: the opposite of the window's
+    bool perspectiva_;
+};
