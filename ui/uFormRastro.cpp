@@ -1,18 +1,19 @@
 #include "ui/uFormRastro.h"
 
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QLocale>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/uFormatacao.h"
 #include "viewing/uCoordenadas.h"
 
 namespace {
 
-enum TColuna { Mundo, NaFrente, Projetada, Codigos, Visivel, Pixels, Resultado, NumColunas };
 
-QString Numero(double valor) { return QLocale().toString(valor, 'g', 17); }
+QString Numero(double valor) { return FormataNumero(valor, std::chars_format::general, 17); }
 
 QString Coordenadas(const TXYZ& p) {
     return QStringLiteral("(%1; %2; %3)").arg(Numero(p.X), Numero(p.Y), Numero(p.Z));
@@ -70,24 +71,16 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
                                         QStringLiteral("Após o recorte na window"), QStringLiteral("Pixels"),
                                         QStringLiteral("Resultado")});
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabela_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabela_->resizeColumnsToContents();  // the headings: the cells widen their columns as they are filled
     layout->addWidget(tabela_);
-}
-
-int TFormRastro::NovaLinha(const QString& titulo) {
-    const int linha = tabela_->rowCount();
-    tabela_->insertRow(linha);
-    tabela_->setVerticalHeaderItem(linha, new QTableWidgetItem(titulo));
-    for (int c = 0; c < NumColunas; ++c) tabela_->setItem(linha, c, new QTableWidgetItem());
-    return linha;
 }
 
 void TFormRastro::MostraPontos(const TObjeto& objeto) {
     std::vector<double> coordenadas;
     AcrescentaCoordenadas(objeto, coordenadas);
     for (std::size_t k = 0; k + 2 < coordenadas.size(); k += 3) {
-        const int linha = NovaLinha(QStringLiteral("Ponto %1").arg(k / 3 + 1));
-        tabela_->item(linha, Mundo)->setText(Coordenadas({coordenadas[k], coordenadas[k + 1], coordenadas[k + 2]}));
+        TLinha& linha = NovaLinha(QStringLiteral("Ponto %1").arg(k / 3 + 1));
+        linha.Celulas[Mundo] = Coordenadas({coordenadas[k], coordenadas[k + 1], coordenadas[k + 2]});
     }
 }
 
@@ -95,32 +88,63 @@ void TFormRastro::MostraPassagens(const TCena& cena, const TViewport& viewport) 
     const TMapeamento mapeamento(viewport, cena.Window());
     int segmentos = 0, marcas = 0;
     for (const TPassagem& p : cena.Rastro().Passagens) {
-        const int linha = NovaLinha(p.Ponto ? QStringLiteral("Marca %1").arg(++marcas)
-                                            : QStringLiteral("Segmento %1").arg(++segmentos));
-        tabela_->item(linha, Mundo)->setText(Extremos(p, p.Mundo));
-        tabela_->item(linha, Resultado)->setText(Motivo(p, cena));
+        TLinha& linha = NovaLinha(p.Ponto ? QStringLiteral("Marca %1").arg(++marcas)
+                                          : QStringLiteral("Segmento %1").arg(++segmentos));
+        QString* celulas = linha.Celulas;
+        celulas[Mundo] = Extremos(p, p.Mundo);
+        celulas[Resultado] = Motivo(p, cena);
         if (p.Fim == TPassagem::TFim::Atras || p.Fim == TPassagem::TFim::ZNaoFinito) continue;
-        tabela_->item(linha, NaFrente)->setText(Extremos(p, p.NaFrente) +
-                                                (p.Recortada ? QStringLiteral(" (cortado em Z)") : QString()));
-        tabela_->item(linha, Projetada)->setText(cena.Perspectiva ? Extremos(p, p.Projetada) : QStringLiteral("(paralela)"));
-        tabela_->item(linha, Codigos)->setText(p.Ponto ? Codigo(p.Codigos[0])
-                                                       : Codigo(p.Codigos[0]) + QStringLiteral(" | ") + Codigo(p.Codigos[1]));
+        celulas[NaFrente] = Extremos(p, p.NaFrente) + (p.Recortada ? QStringLiteral(" (cortado em Z)") : QString());
+        celulas[Projetada] = cena.Perspectiva ? Extremos(p, p.Projetada) : QStringLiteral("(paralela)");
+        celulas[Codigos] = p.Ponto ? Codigo(p.Codigos[0]) : Codigo(p.Codigos[0]) + QStringLiteral(" | ") + Codigo(p.Codigos[1]);
         if (p.Fim != TPassagem::TFim::Visivel) continue;
-        tabela_->item(linha, Visivel)->setText(Extremos(p, p.Visivel));
-        tabela_->item(linha, Pixels)->setText(p.Ponto ? Pixel(mapeamento, p.Visivel[0])
-                                                      : Pixel(mapeamento, p.Visivel[0]) + QStringLiteral(" → ") +
-                                                            Pixel(mapeamento, p.Visivel[1]));
+        celulas[Visivel] = Extremos(p, p.Visivel);
+        celulas[Pixels] = p.Ponto ? Pixel(mapeamento, p.Visivel[0])
+                                  : Pixel(mapeamento, p.Visivel[0]) + QStringLiteral(" → ") + Pixel(mapeamento, p.Visivel[1]);
     }
 }
 
+TFormRastro::TLinha& TFormRastro::NovaLinha(const QString& titulo) {
+    linhas_.push_back(TLinha{titulo, {}});
+    return linhas_.back();
+}
+
 void TFormRastro::Atualiza(const TCena& cena, const TViewport& viewport) {
-    tabela_->setRowCount(0);
+    linhas_.clear();
     const TObjeto* objeto = cena.Rastreado();
     if (!objeto) {
         titulo_->setText(QStringLiteral("Nenhum objeto foi selecionado!"));
-        return;
+    } else {
+        titulo_->setText(QString::fromStdString(objeto->Tipo + "(" + objeto->Nome + ")"));
+        MostraPontos(*objeto);
+        MostraPassagens(cena, viewport);
     }
-    titulo_->setText(QString::fromStdString(objeto->Tipo + "(" + objeto->Nome + ")"));
-    MostraPontos(*objeto);
-    MostraPassagens(cena, viewport);
+    Preenche();
+}
+
+// Only the cells whose text changed are touched, and only they are measured: a
+// column grows to the widest text it has shown.
+void TFormRastro::Preenche() {
+    const int antes = tabela_->rowCount();
+    const int depois = static_cast<int>(linhas_.size());
+    tabela_->setRowCount(depois);
+    QHeaderView& cabecalho = *tabela_->horizontalHeader();
+    const QFontMetrics medida(tabela_->font());
+    const int folga = 2 * tabela_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabela_) + 8;
+    for (int r = 0; r < depois; ++r) {
+        const TLinha& linha = linhas_[static_cast<std::size_t>(r)];
+        if (r >= antes) {
+            tabela_->setVerticalHeaderItem(r, new QTableWidgetItem());
+            for (int c = 0; c < NumColunas; ++c) tabela_->setItem(r, c, new QTableWidgetItem());
+        }
+        QTableWidgetItem& titulo = *tabela_->verticalHeaderItem(r);
+        if (titulo.text() != linha.Titulo) titulo.setText(linha.Titulo);
+        for (int c = 0; c < NumColunas; ++c) {
+            QTableWidgetItem& celula = *tabela_->item(r, c);
+            if (celula.text() == linha.Celulas[c]) continue;
+            celula.setText(linha.Celulas[c]);
+            const int largura = medida.horizontalAdvance(linha.Celulas[c]) + folga;
+            if (largura > cabecalho.sectionSize(c)) cabecalho.resizeSection(c, largura);
+        }
+    }
 }

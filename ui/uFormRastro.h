@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <vector>
 
 #include "viewing/uCena.h"
 #include "viewing/uViewport.h"
@@ -23,10 +24,20 @@ public:
     void Atualiza(const TCena& cena, const TViewport& viewport);
 
 private:
+    enum TColuna { Mundo, NaFrente, Projetada, Codigos, Visivel, Pixels, Resultado, NumColunas };
+    // A row of the table: its heading and the text of each column.
+    struct TLinha {
+        QString Titulo;
+        QString Celulas[NumColunas];
+    };
+
     void MostraPontos(const TObjeto& objeto);
     void MostraPassagens(const TCena& cena, const TViewport& viewport);
-    int NovaLinha(const QString& titulo);
+    TLinha& NovaLinha(const QString& titulo);
+    // Brings the table to linhas_.
+    void Preenche();
 
     QLabel* titulo_;
     QTableWidget* tabela_;
+    std::vector<TLinha> linhas_;  // what the table is to show; kept, so that refills reuse it
 };
