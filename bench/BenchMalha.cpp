@@ -3,21 +3,16 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QUndoStack>
 #include <chrono>
 #include <map>
 #include <memory>
 
 #include "document/uCenaInicial.h"
-#include "files/uArquivoObj.h"
-#include "files/uImportacao.h"
-#include "history/uPassoNavegacao.h"
-#include "history/uPassoZoom.h"
+#include "document/uDocumento.h"
 #include "platform/uMensagem.h"
 #include "raster/uExportaImagem.h"
 #include "raster/uRedesenho.h"
 #include "ui/uArraste.h"
-#include "ui/uComandosVista.h"
 #include "ui/uMain.h"
 #include "uContaAlocacoes.h"
 #include "uMalhaDeTeste.h"
@@ -48,29 +43,32 @@ double Cronometra(Trabalho trabalho) {
     return Segundos(inicio);
 }
 
-// The start-up scene with the model imported into it, made once per size.
-struct TCenaDaMalha {
-    TCena Cena{WindowInicial(ViewportInicial())};
+// A document with the model imported into it (fitted into the window, as the
+// program does), made once per size, and a picture for it without widgets.
+struct TDocumentoDaMalha {
+    TDocumento Documento;
+    TVistaDeBench Vista{Documento.Cena()};
     double SegundosImportacao = 0;
     std::size_t BytesVivos = 0, Pico = 0;
     int Vertices = 0;
 };
 
-TCenaDaMalha& CenaDaMalha(int triangulos) {
-    static std::map<int, std::unique_ptr<TCenaDaMalha>> feitas;
-    std::unique_ptr<TCenaDaMalha>& feita = feitas[triangulos];
-    if (feita) return *feita;
+TDocumentoDaMalha& DocumentoDaMalha(int triangulos) {
+    static std::map<int, std::unique_ptr<TDocumentoDaMalha>> feitos;
+    std::unique_ptr<TDocumentoDaMalha>& feito = feitos[triangulos];
+    if (feito) return *feito;
     DefineMostraMensagem([](const std::string&) {});
-    feita = std::make_unique<TCenaDaMalha>();
+    feito = std::make_unique<TDocumentoDaMalha>();
+    feito->Documento.DefineVista(&feito->Vista);
     const TMalhaDeTeste malha(triangulos);
-    feita->Vertices = malha.Vertices();
-    MontaCenaInicial(feita->Cena, ViewportInicial());
+    feito->Vertices = malha.Vertices();
     const std::size_t antes = ContaAlocacoes::BytesVivos();
     ContaAlocacoes::ZeraPico();
-    feita->SegundosImportacao = Cronometra([&] { ImportaModelo(LeObj(malha.Caminho()), feita->Cena); });
-    feita->BytesVivos = ContaAlocacoes::BytesVivos() - antes;
-    feita->Pico = ContaAlocacoes::Pico() - antes;
-    return *feita;
+    feito->SegundosImportacao = Cronometra([&] { feito->Documento.ImportaObj(malha.Caminho()); });
+    feito->BytesVivos = ContaAlocacoes::BytesVivos() - antes;
+    feito->Pico = ContaAlocacoes::Pico() - antes;
+    feito->Documento.Historico().clear();
+    return *feito;
 }
 
 double BytesDasCoordenadas(const TCena& cena) { return double(NumCoordenadas(cena) * sizeof(double)); }
@@ -82,8 +80,8 @@ void Razao(benchmark::State& estado, const char* nome, double numerador, double 
 // Argument: the triangles. The redraw against the floor of its segments, and what
 // the import made.
 void MalhaRedesenho(benchmark::State& estado) {
-    TCenaDaMalha& malha = CenaDaMalha(int(estado.range(0)));
-    TCena& cena = malha.Cena;
+    TDocumentoDaMalha& malha = DocumentoDaMalha(int(estado.range(0)));
+    TCena& cena = malha.Documento.Cena();
     QImage imagem(476, 534, QImage::Format_RGB32);
     Redesenha(cena, ViewportInicial(), imagem);
     const std::vector<TSegmentoPixels> segmentos = SegmentosFinais(cena, ViewportInicial());
@@ -108,83 +106,44 @@ void MalhaRedesenho(benchmark::State& estado) {
 }
 BENCHMARK(MalhaRedesenho)->ArgName("triangulos")->Arg(1000000)->Arg(250000)->Unit(benchmark::kMillisecond);
 
-// The main window's commands without its widgets: the steps and the drag through
-// the history as the main window keeps them.
-class TComandosDeBench : public TComandosVista {
-public:
-    explicit TComandosDeBench(TCena& cena) : vista_(cena) { historico.setUndoLimit(100); }
-    void Registra(std::unique_ptr<TPasso> passo) override {
-        if (passo) historico.push(passo.release());
-    }
-    void EntradasIncluidas(int, int) override {}
-    void EntradasRetiradas(int, int) override {}
-    void ProjecaoRestaurada() override {}
-    void Redesenha() override { vista_.Redesenha(); }
-    void Navega(TMovimento) override {}
-    void AplicaZoom(TZoom) override {}
-    void PassoDeZoom(TZoom) override {}
-    void SelecionaSlot(int) override {}
-    void TransformaSlot(int) override {}
-
-    QUndoStack historico;
-
-private:
-    TVistaDeBench vista_;
-};
-
 enum class TPassoDeBench { Mover, Zoom, Rotacao, Arraste, Desfazer, Refazer };
 
 // Argument: the step. Each iteration takes it (with its redraw, as the user waits
 // for it) and then one redraw alone; the ratio is the step's time over the redraw's.
 // Every step is followed by its opposite, so that the scene stays where it was.
 void MalhaPasso(benchmark::State& estado) {
-    TCena& cena = CenaDaMalha(1000000).Cena;
-    TComandosDeBench comandos(cena);
-    comandos.Redesenha();
+    TDocumentoDaMalha& malha = DocumentoDaMalha(1000000);
+    TDocumento& documento = malha.Documento;
     const auto passo = static_cast<TPassoDeBench>(estado.range(0));
-    const TViewport viewport = ViewportInicial();
     std::unique_ptr<TArraste> arraste;
-    if (passo == TPassoDeBench::Arraste) arraste = std::make_unique<TArraste>(cena, viewport, 200, 200);
-    if (passo == TPassoDeBench::Desfazer || passo == TPassoDeBench::Refazer)
-        comandos.Registra(
-            TPassoNavegacao::Executa(QStringLiteral("passo"), cena, comandos, TNavegacao::Movimento(TMovimento::Direita)));
+    if (passo == TPassoDeBench::Arraste) arraste = std::make_unique<TArraste>(documento, 200, 200);
+    if (passo == TPassoDeBench::Desfazer || passo == TPassoDeBench::Refazer) documento.Navega(TMovimento::Direita);
     double tempoPasso = 0, tempoRedesenho = 0;
     int k = 0;
     for (auto _ : estado) {
         const bool ida = k++ % 2 == 0;
-        auto navega = [&](TNavegacao navegacao) {
-            comandos.Registra(TPassoNavegacao::Executa(QStringLiteral("passo"), cena, comandos, navegacao));
-            comandos.Redesenha();
-        };
         tempoPasso += Cronometra([&] {
             switch (passo) {
-                case TPassoDeBench::Mover:
-                    navega(TNavegacao::Movimento(ida ? TMovimento::Direita : TMovimento::Esquerda));
-                    break;
-                case TPassoDeBench::Zoom:
-                    comandos.Registra(TPassoZoom::Executa(QStringLiteral("passo"), cena, comandos,
-                                                          ida ? TZoom::Mais : TZoom::Menos));
-                    comandos.Redesenha();
-                    break;
-                case TPassoDeBench::Rotacao:
-                    navega(TNavegacao::RotacaoDaWindow(2, ida ? 45 : -45));
-                    break;
+                case TPassoDeBench::Mover: documento.Navega(ida ? TMovimento::Direita : TMovimento::Esquerda); break;
+                case TPassoDeBench::Zoom: documento.AplicaZoom(ida ? TZoom::Mais : TZoom::Menos); break;
+                case TPassoDeBench::Rotacao: documento.RotacionaWindow(2, ida ? 45 : -45); break;
                 case TPassoDeBench::Arraste:
                     arraste->Desloca(ida ? 230 : 200, ida ? 240 : 200);
-                    comandos.Redesenha();
+                    documento.Redesenha();
                     break;
-                case TPassoDeBench::Desfazer: comandos.historico.undo(); break;
-                case TPassoDeBench::Refazer: comandos.historico.redo(); break;
+                case TPassoDeBench::Desfazer: documento.Desfaz(); break;
+                case TPassoDeBench::Refazer: documento.Refaz(); break;
             }
         });
-        tempoRedesenho += Cronometra([&] { comandos.Redesenha(); });
+        tempoRedesenho += Cronometra([&] { documento.Redesenha(); });
         // Undo and redo are timed in turn; the other one puts the history back.
-        if (passo == TPassoDeBench::Desfazer) comandos.historico.redo();
-        if (passo == TPassoDeBench::Refazer) comandos.historico.undo();
+        if (passo == TPassoDeBench::Desfazer) documento.Refaz();
+        if (passo == TPassoDeBench::Refazer) documento.Desfaz();
     }
-    if (passo == TPassoDeBench::Refazer && comandos.historico.canRedo()) comandos.historico.redo();
-    while (comandos.historico.canUndo()) comandos.historico.undo();  // the model back where it was
     if (arraste) arraste->Desloca(200, 200);
+    if (passo == TPassoDeBench::Refazer) documento.Refaz();
+    while (documento.Historico().canUndo()) documento.Desfaz();  // the model back where it was
+    documento.Historico().clear();
     estado.counters["redesenho_ms"] = 1e3 * tempoRedesenho / double(estado.iterations());
     Razao(estado, "razao", tempoPasso, tempoRedesenho);
 }
@@ -197,34 +156,35 @@ BENCHMARK(MalhaPasso)
 // holds after 100 navigation steps on the 1 M-triangle model, over the bytes of the
 // scene's own coordinates, and the time of the whole undo back to the start.
 void MalhaHistorico(benchmark::State& estado) {
-    TCena& cena = CenaDaMalha(1000000).Cena;
+    TDocumento& documento = DocumentoDaMalha(1000000).Documento;
     const TMovimento movimentos[] = {TMovimento::Direita, TMovimento::Cima, TMovimento::Aproximar,
                                      TMovimento::Esquerda, TMovimento::Baixo, TMovimento::Direita};
     for (auto _ : estado) {
-        TComandosDeBench comandos(cena);
         const std::size_t antes = ContaAlocacoes::BytesVivos();
         for (int i = 0; i < 100; ++i) {
-            const bool gira = estado.range(0) == 1 && i % 10 == 9;
-            comandos.Registra(TPassoNavegacao::Executa(
-                QStringLiteral("passo"), cena, comandos,
-                gira ? TNavegacao::RotacaoDaWindow(1, 30) : TNavegacao::Movimento(movimentos[i % 6])));
+            if (estado.range(0) == 1 && i % 10 == 9)
+                documento.RotacionaWindow(1, 30);
+            else
+                documento.Navega(movimentos[i % 6]);
         }
         const double bytes = double(ContaAlocacoes::BytesVivos() - antes);
         estado.counters["MB"] = bytes / (1 << 20);
-        Razao(estado, "razao", bytes, BytesDasCoordenadas(cena));
-        while (comandos.historico.canUndo()) comandos.historico.undo();
+        estado.counters["passos"] = documento.Historico().count();
+        Razao(estado, "razao", bytes, BytesDasCoordenadas(documento.Cena()));
+        while (documento.Historico().canUndo()) documento.Desfaz();
+        documento.Historico().clear();
     }
 }
 BENCHMARK(MalhaHistorico)->ArgName("rotacoes")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The SVG export against the PNG export of the same picture.
 void MalhaExportacao(benchmark::State& estado) {
-    TCena& cena = CenaDaMalha(int(estado.range(0))).Cena;
+    TCena& cena = DocumentoDaMalha(int(estado.range(0))).Documento.Cena();
     QTemporaryDir pasta;
     double png = 0, svg = 0;
     for (auto _ : estado) {
-        png += Cronometra([&] { ExportaImagem(pasta.filePath(QStringLiteral("m.png")), cena, ViewportInicial()); });
-        svg += Cronometra([&] { ExportaImagem(pasta.filePath(QStringLiteral("m.svg")), cena, ViewportInicial()); });
+        png += Cronometra([&] { ExportaImagem(pasta.filePath(QStringLiteral("m.png")), cena, ViewportInicial(), 1); });
+        svg += Cronometra([&] { ExportaImagem(pasta.filePath(QStringLiteral("m.svg")), cena, ViewportInicial(), 1); });
     }
     estado.counters["png_ms"] = 1e3 * png / double(estado.iterations());
     estado.counters["svg_MB"] = double(QFileInfo(pasta.filePath(QStringLiteral("m.svg"))).size()) / (1 << 20);

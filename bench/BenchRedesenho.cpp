@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "model/uPoligono.h"
 #include "platform/uMensagem.h"
+#include "raster/uCanvas.h"
 #include "raster/uRedesenho.h"
 #include "uCenasDeTeste.h"
 #include "uPisoRaster.h"
@@ -89,6 +91,56 @@ BENCHMARK(Mista)
     ->Args({10000, int(TVista::Limite)})
     ->Args({10000, int(TVista::InicialPerspectiva)})
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A filled polygon on the window's corners, covering the whole view, against its
+// floor: the redraw of the same polygon unfilled (the clearing of the picture, the
+// frame and the outline) and one more clearing of the view, which is all that the
+// fill should cost on top.
+void PoligonoQueCobreAVista(benchmark::State& estado) {
+    auto monta = [&](TCena& cena, bool preenchido) {
+        auto quadrado = std::make_unique<TPoligono>("q");
+        for (const auto& [x, y] : {std::pair{-233, -262}, {233, -262}, {233, 262}, {-233, 262}})
+            quadrado->AdicionarPonto(x, y, 0);
+        if (preenchido) quadrado->Aparencia.Preenchimento = 0xFF8000;
+        cena.Adicionar(std::move(quadrado));
+        Prepara(cena, static_cast<TVista>(estado.range(0)));
+    };
+    TCena cena(TWindow(-233, 233, -262, 262)), semPreenchimento(TWindow(-233, 233, -262, 262));
+    monta(cena, true);
+    monta(semPreenchimento, false);
+    QImage imagem(Largura, Altura, QImage::Format_RGB32);
+    Redesenha(cena, Viewport, imagem);
+
+    double piso = 0;
+    std::size_t alocacoes = 0;
+    for (auto _ : estado) {
+        const std::size_t antes = ContaAlocacoes::Alocacoes();
+        Redesenha(cena, Viewport, imagem);
+        alocacoes += ContaAlocacoes::Alocacoes() - antes;
+        benchmark::ClobberMemory();
+        estado.PauseTiming();
+        const auto inicio = std::chrono::steady_clock::now();
+        Redesenha(semPreenchimento, Viewport, imagem);
+        TCanvas canvas(imagem);
+        canvas.CorPincel(qRgb(255, 128, 0));
+        canvas.PreencheRetangulo(Viewport.XvMin + 1, Viewport.YvMin + 1, Viewport.XvMax - 1, Viewport.YvMax - 1);
+        benchmark::ClobberMemory();
+        piso += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        estado.ResumeTiming();
+    }
+    const double n = double(estado.iterations());
+    estado.counters["piso_ms"] = 1e3 * piso / n;
+    estado.counters["alocacoes"] = double(alocacoes) / n;
+    estado.counters["razao"] = benchmark::Counter(
+        piso / n, benchmark::Counter::Flags(benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert));
+}
+BENCHMARK(PoligonoQueCobreAVista)
+    ->ArgName("vista")
+    ->Arg(int(TVista::Inicial))
+    ->Arg(int(TVista::InicialPerspectiva))
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -3,15 +3,18 @@
 #include <chrono>
 
 #include "document/uCenaInicial.h"
-#include "history/uVistaCena.h"
+#include "document/uVistaDocumento.h"
 #include "raster/uRedesenho.h"
 #include "viewing/uCena.h"
 
-// The picture of the main window without its widgets, for the history's steps (the
-// list's changes are a line each and left out); it times its redraws.
-class TVistaDeBench : public TVistaCena {
+// The picture of the main window without its widgets, for the history's steps and
+// the document (the list's changes are a line each and left out); it times its
+// redraws.
+class TVistaDeBench : public TVistaDocumento {
 public:
     explicit TVistaDeBench(TCena& cena) : cena_(cena), imagem_(476, 534, QImage::Format_RGB32) {}
+    void CenaRecomecada() override {}
+    void ArquivoMudou() override {}
     void EntradasIncluidas(int, int) override {}
     void EntradasRetiradas(int, int) override {}
     void ProjecaoRestaurada() override {}

@@ -5,7 +5,6 @@
 #include "model/uReta.h"
 #include "raster/uTamanhoImagem.h"
 #include "viewing/uCena.h"
-#include "viewing/uLimitesDaWindow.h"
 
 namespace {
 
@@ -27,13 +26,12 @@ TViewport ViewportInicial() {
 }
 
 TWindow WindowInicial(const TViewport& viewport) {
-    const TRetanguloWindow limites = LimitesIniciais(viewport);
-    return TWindow(limites.XMin, limites.XMax, limites.YMin, limites.YMax);
+    return TWindow(LimitesIniciais(viewport));
 }
 
 void MontaCenaInicial(TCena& cena, const TViewport& viewport) {
     cena.Limpar();
-    DefineLimites(cena.Window(), LimitesIniciais(viewport));
+    cena.Window().DefineLimites(LimitesIniciais(viewport));
     cena.Perspectiva = false;
     cena.Distancia = 0;
     cena.Adicionar(Eixo("Eixo X", ExtensaoEixo, 0));

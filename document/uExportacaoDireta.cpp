@@ -1,19 +1,9 @@
 #include "document/uExportacaoDireta.h"
 
-#include "files/uArquivoCena.h"
-#include "files/uArquivoObj.h"
-#include "document/uCenaInicial.h"
-#include "raster/uExportaImagem.h"
-#include "files/uImportacao.h"
-#include "viewing/uCena.h"
+#include "document/uDocumento.h"
 
-void ExportaImagemDoArquivo(const QString& arquivo, const QString& saida) {
-    const TViewport viewport = ViewportInicial();
-    TCena cena(WindowInicial(viewport));
-    MontaCenaInicial(cena, viewport);
-    if (EModeloObj(arquivo))
-        ImportaModelo(LeObj(arquivo), cena);
-    else
-        AplicaConteudo(LeCena(arquivo), cena);
-    ExportaImagem(saida, cena, viewport);
+bool ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala, bool ajustar) {
+    TDocumento documento;
+    documento.DefineAjusteAoImportar(ajustar);
+    return documento.AbreArquivo(arquivo) && documento.ExportaImagem(saida, escala);
 }

@@ -84,11 +84,7 @@ void GravaCena(const QString& caminho, const TCena& cena) {
 void AplicaConteudo(TConteudoCena conteudo, TCena& cena) {
     cena.Limpar();
     for (std::unique_ptr<TObjeto>& objeto : conteudo.Objetos) cena.Adicionar(std::move(objeto));
-    TWindow& window = cena.Window();
-    window.SetXwMin(conteudo.XwMin);
-    window.SetXwMax(conteudo.XwMax);
-    window.SetYwMin(conteudo.YwMin);
-    window.SetYwMax(conteudo.YwMax);
+    cena.Window().DefineLimites(conteudo.Window);
     cena.Perspectiva = conteudo.Perspectiva;
     cena.Distancia = conteudo.Distancia;
 }

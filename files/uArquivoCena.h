@@ -13,7 +13,7 @@
 // Everything a scene file holds.
 struct TConteudoCena {
     std::vector<std::unique_ptr<TObjeto>> Objetos;  // the display file, slot order
-    double XwMin = 0, XwMax = 0, YwMin = 0, YwMax = 0;  // the window
+    TRetanguloWindow Window{0, 0, 0, 0};
     bool Perspectiva = false;
     double Distancia = 0;  // the projection state
 };

@@ -264,14 +264,14 @@ void VerificaCabecalho(const TValorJson& documento) {
 QJsonObject DocumentoDaCena(const TCena& cena) {
     QJsonArray objetos;
     for (int slot = 1; slot <= cena.NumObjetos(); ++slot) objetos.append(ObjetoJson(cena.DisplayFile(slot), slot));
-    const TWindow& window = cena.Window();
+    const TRetanguloWindow window = cena.Window().Limites();
     return QJsonObject{
         {QLatin1StringView("arquivo"),
          QJsonObject{{QLatin1StringView("formato"), FormatoCena}, {QLatin1StringView("versao"), VersaoCena}}},
-        {QLatin1StringView("window"), QJsonObject{{QLatin1StringView("XwMin"), NumeroJson(window.GetXwMin())},
-                                                  {QLatin1StringView("XwMax"), NumeroJson(window.GetXwMax())},
-                                                  {QLatin1StringView("YwMin"), NumeroJson(window.GetYwMin())},
-                                                  {QLatin1StringView("YwMax"), NumeroJson(window.GetYwMax())}}},
+        {QLatin1StringView("window"), QJsonObject{{QLatin1StringView("XwMin"), NumeroJson(window.XMin)},
+                                                  {QLatin1StringView("XwMax"), NumeroJson(window.XMax)},
+                                                  {QLatin1StringView("YwMin"), NumeroJson(window.YMin)},
+                                                  {QLatin1StringView("YwMax"), NumeroJson(window.YMax)}}},
         {QLatin1StringView("perspectiva"), cena.Perspectiva},
         {QLatin1StringView("distancia"), NumeroJson(cena.Distancia)},
         {QLatin1StringView("objetos"), objetos},
@@ -282,13 +282,11 @@ TConteudoCena ConteudoDoDocumento(const TValorJson& documento) {
     VerificaCabecalho(documento);
     TConteudoCena conteudo;
     const TValorJson window = documento.Campo("window");
-    conteudo.XwMin = window.Campo("XwMin").Numero();
-    conteudo.XwMax = window.Campo("XwMax").Numero();
-    conteudo.YwMin = window.Campo("YwMin").Numero();
-    conteudo.YwMax = window.Campo("YwMax").Numero();
-    const bool finitos = std::isfinite(conteudo.XwMin) && std::isfinite(conteudo.XwMax) &&
-                         std::isfinite(conteudo.YwMin) && std::isfinite(conteudo.YwMax);
-    if (!finitos || !(conteudo.XwMin < conteudo.XwMax) || !(conteudo.YwMin < conteudo.YwMax))
+    TRetanguloWindow& w = conteudo.Window;
+    w = {window.Campo("XwMin").Numero(), window.Campo("XwMax").Numero(), window.Campo("YwMin").Numero(),
+         window.Campo("YwMax").Numero()};
+    const bool finitos = std::isfinite(w.XMin) && std::isfinite(w.XMax) && std::isfinite(w.YMin) && std::isfinite(w.YMax);
+    if (!finitos || !(w.XMin < w.XMax) || !(w.YMin < w.YMax))
         window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
 
     conteudo.Perspectiva = documento.Campo("perspectiva").Logico();

@@ -31,8 +31,8 @@ TCorrecoes CorrecoesDe(const TCena& cena, const TMapaDosPontos& mapa, bool& mudo
     return correcoes;
 }
 
-void AplicaDireto(TCena& cena, const TMapaDosPontos& mapa) {
-    ParaCadaPonto(cena, [&mapa](double& x, double& y, double& z) { mapa.Direto(x, y, z); });
+bool MesmosLimites(const TRetanguloWindow& a, const TRetanguloWindow& b) {
+    return a.XMin == b.XMin && a.XMax == b.XMax && a.YMin == b.YMin && a.YMax == b.YMax;
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& v
       navegacao_(navegacao),
       mapa_(mapa),
       correcoes_(std::move(correcoes)),
+      limites_(cena.Window().Limites()),
       perspectiva_(cena.Perspectiva),
       distancia_(cena.Distancia) {}
 
@@ -51,12 +52,19 @@ std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, T
     const TMapaDosPontos mapa = navegacao.Mapa(cena);
     bool mudou = false;
     TCorrecoes correcoes = CorrecoesDe(cena, mapa, mudou);
-    if (!mudou && !navegacao.MudaProjecao(cena)) return nullptr;
+    const std::optional<TRetanguloWindow> limites = navegacao.Limites();
+    const bool mudaWindow = limites && !MesmosLimites(*limites, cena.Window().Limites());
+    if (!mudou && !mudaWindow && !navegacao.MudaProjecao(cena)) return nullptr;
     std::unique_ptr<TPassoNavegacao> passo(
         new TPassoNavegacao(nome, cena, vista, navegacao, mapa, std::move(correcoes)));
-    AplicaDireto(cena, mapa);
-    navegacao.AplicaProjecao(cena);
+    passo->Aplica();
     return passo;
+}
+
+void TPassoNavegacao::Aplica() {
+    ParaCadaPonto(Cena(), [this](double& x, double& y, double& z) { mapa_.Direto(x, y, z); });
+    navegacao_.AplicaProjecao(Cena());
+    if (const std::optional<TRetanguloWindow> limites = navegacao_.Limites()) Cena().Window().DefineLimites(*limites);
 }
 
 void TPassoNavegacao::Desfaz() {
@@ -69,13 +77,13 @@ void TPassoNavegacao::Desfaz() {
         leitor.Corrige(posicao + 2, z);
         posicao += 3;
     });
+    Cena().Window().DefineLimites(limites_);
     Cena().Perspectiva = perspectiva_;
     Cena().Distancia = distancia_;
     Vista().ProjecaoRestaurada();
 }
 
 void TPassoNavegacao::Refaz() {
-    AplicaDireto(Cena(), mapa_);
-    navegacao_.AplicaProjecao(Cena());
+    Aplica();
     Vista().ProjecaoRestaurada();
 }

@@ -3,15 +3,15 @@
 #include "viewing/uCena.h"
 
 std::unique_ptr<TPassoZoom> TPassoZoom::Executa(const QString& nome, TCena& cena, TVistaCena& vista, TZoom zoom) {
-    const TRetanguloWindow antes = LimitesDe(cena.Window());
+    const TRetanguloWindow antes = cena.Window().Limites();
     if (!Zoom(cena, zoom)) {
         // The opposite step gave the bounds back in value; these are their very bits.
-        DefineLimites(cena.Window(), antes);
+        cena.Window().DefineLimites(antes);
         return nullptr;
     }
-    return std::unique_ptr<TPassoZoom>(new TPassoZoom(nome, cena, vista, antes, LimitesDe(cena.Window())));
+    return std::unique_ptr<TPassoZoom>(new TPassoZoom(nome, cena, vista, antes, cena.Window().Limites()));
 }
 
-void TPassoZoom::Desfaz() { DefineLimites(Cena().Window(), antes_); }
+void TPassoZoom::Desfaz() { Cena().Window().DefineLimites(antes_); }
 
-void TPassoZoom::Refaz() { DefineLimites(Cena().Window(), depois_); }
+void TPassoZoom::Refaz() { Cena().Window().DefineLimites(depois_); }

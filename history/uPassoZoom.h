@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "history/uPasso.h"
-#include "viewing/uLimitesDaWindow.h"
+#include "viewing/uWindow.h"
 #include "viewing/uNavegacao.h"
 
 // A zoom step: only the window's four bounds change, and the step keeps them as they

@@ -1,5 +1,14 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+
+// The colours the user chose for an object, 0xRRGGBB. With none, the object is drawn
+// in its kind's own colours; a Preenchimento fills a polygon.
+struct TAparencia {
+    std::optional<std::uint32_t> Traco, Preenchimento;
+    friend bool operator==(const TAparencia&, const TAparencia&) = default;
+};
 
 // Base of every object of the display file: a name, a kind tag shown to the user,
 // and three transformations that change the object's own world coordinates in place.
@@ -9,6 +18,7 @@
 class TObjeto {
 public:
     std::string Nome, Tipo;
+    TAparencia Aparencia;
     virtual ~TObjeto() = default;
     virtual void Rotacionar(int modo, int eixo, int angulo) = 0;
     virtual void Transladar(double dx, double dy, double dz) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,13 @@ struct TReta2d {
         return va + passoV * static_cast<long long>(numerador / (Largo(2) * du));
     }
 };
+
+// ⌈numerador / denominador⌉ for a denominador > 0.
+long long Teto(Largo numerador, Largo denominador) {
+    Largo quociente = numerador / denominador;  // towards zero: already the ceiling below 0
+    if (numerador % denominador != 0 && numerador > 0) ++quociente;
+    return static_cast<long long>(quociente);
+}
 
 // The first u in [de, ate] for which dentro(u) holds, when dentro is false and then
 // true along u; ate + 1 when it never holds.
@@ -154,5 +162,39 @@ void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
         const bool sobe = resto >= denominador;
         resto -= sobe ? denominador : 0;
         pixel += passoU + (sobe ? passoV : 0);
+    }
+}
+
+void TCanvas::PreenchePoligono(std::span<const TPixel> vertices, QRgb cor, int x1, int y1, int x2, int y2) {
+    if (vertices.size() < 3) return;
+    const auto [menor, maior] =
+        std::minmax_element(vertices.begin(), vertices.end(), [](TPixel a, TPixel b) { return a.Y < b.Y; });
+    // An edge holds the rows from its upper end down to just above its lower end.
+    const long long primeira = std::max({static_cast<long long>(menor->Y), static_cast<long long>(std::min(y1, y2)), 0LL});
+    const long long ultima = std::min({maior->Y - 1LL, static_cast<long long>(std::max(y1, y2)), altura_ - 1});
+    const long long esquerda = std::max(static_cast<long long>(std::min(x1, x2)), 0LL);
+    const long long direita = std::min(static_cast<long long>(std::max(x1, x2)), largura_ - 1);
+    if (primeira > ultima || esquerda > direita) return;
+
+    // The scan line's crossings, kept from one fill to the next so that a redraw
+    // allocates nothing once it has drawn its largest polygon.
+    thread_local std::vector<long long> cortes;
+    const std::size_t n = vertices.size();
+    for (long long y = primeira; y <= ultima; ++y) {
+        cortes.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            TPixel a = vertices[i], b = vertices[(i + 1) % n];
+            if (a.Y == b.Y) continue;
+            if (a.Y > b.Y) std::swap(a, b);
+            if (y < a.Y || y >= b.Y) continue;
+            // The first column at or right of the crossing x = a.X + (y − a.Y)·(b.X − a.X)/(b.Y − a.Y).
+            cortes.push_back(a.X + Teto(Largo(y - a.Y) * (Largo(b.X) - a.X), Largo(b.Y) - a.Y));
+        }
+        std::sort(cortes.begin(), cortes.end());
+        auto* linha = reinterpret_cast<QRgb*>(bits_ + y * bytesPorLinha_);
+        for (std::size_t k = 0; k + 1 < cortes.size(); k += 2) {
+            const long long de = std::max(cortes[k], esquerda), ate = std::min(cortes[k + 1] - 1, direita);
+            if (de <= ate) std::fill(linha + de, linha + ate + 1, cor);
+        }
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QImage>
 #include <QRgb>
+#include <span>
+
+#include "viewing/uViewport.h"
 
 // Drawing on a retained picture, straight into its scan lines. Every operation is
 // clipped to the image: no coordinate, however large, writes outside it, and the
@@ -27,6 +30,12 @@ public:
     // The segment between two pixels, both included (Bresenham, ties rounded the
     // same way whichever end comes first).
     void Segmento(int x1, int y1, int x2, int y2);
+    // The closed polygon through these pixels filled with cor by the even–odd rule,
+    // within the box (x1, y1)–(x2, y2), both corners included: a pixel is filled
+    // when its centre lies inside, or on a left or upper edge (a scan line from the
+    // left crosses the edges an odd number of times before it). Exact, in whole
+    // numbers; the work is bounded by the box's rows times the polygon's edges.
+    void PreenchePoligono(std::span<const TPixel> vertices, QRgb cor, int x1, int y1, int x2, int y2);
 
 private:
     // A span of pixels, inclusive on both ends, already in 64 bits so that no

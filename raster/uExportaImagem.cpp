@@ -15,9 +15,14 @@ namespace {
 
 const QSize Tamanho(LarguraImagem, AlturaImagem);
 
-QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho) {
-    QImage imagem(Tamanho, QImage::Format_RGB32);
-    Redesenha(cena, viewport, imagem);
+QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho, int escala) {
+    const QSize tamanho = Tamanho * escala;
+    QImage imagem(tamanho, QImage::Format_RGB32);
+    if (imagem.isNull())
+        RecusaGravacao(caminho, QStringLiteral("não há memória para uma imagem de %1 × %2 pixels")
+                                    .arg(tamanho.width())
+                                    .arg(tamanho.height()));
+    Redesenha(cena, viewport, imagem, escala);
     QByteArray bytes;
     QBuffer saida(&bytes);
     saida.open(QIODevice::WriteOnly);
@@ -49,10 +54,15 @@ QByteArray Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
 
 }  // namespace
 
-void ExportaImagem(const QString& caminho, TCena& cena, const TViewport& viewport) {
+void ExportaImagem(const QString& caminho, TCena& cena, const TViewport& viewport, int escala) {
+    if (escala < EscalaMinimaImagem || escala > EscalaMaximaImagem)
+        RecusaGravacao(caminho, QStringLiteral("a escala da imagem vai de %1 a %2, não %3")
+                                    .arg(EscalaMinimaImagem)
+                                    .arg(EscalaMaximaImagem)
+                                    .arg(escala));
     const QString sufixo = QFileInfo(caminho).suffix().toLower();
     if (sufixo == QLatin1StringView("png"))
-        GravaArquivo(caminho, Png(cena, viewport, caminho));
+        GravaArquivo(caminho, Png(cena, viewport, caminho, escala));
     else if (sufixo == QLatin1StringView("svg"))
         GravaArquivo(caminho, Svg(cena, viewport, caminho));
     else

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libtinyobjloader-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang-14 libclang-rt-14-dev fonts-liberation xvfb xauth
-          qt6-translations-l10n)  # Qt's own dialogs and the command line's help in Portuguese
+          qt6-translations-l10n   # Qt's own dialogs and the command line's help in Portuguese
+          assimp-testmodels)      # other tools' OBJ models, which the import's fitting is tried on
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,13 +1,14 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <exception>
 #include <iostream>
+#include <memory>
 
-#include "platform/uMensagem.h"
-#include "ui/uCaixaMensagem.h"
 #include "document/uExportacaoDireta.h"
+#include "ui/uAplicacao.h"
+#include "ui/uInicio.h"
 #include "ui/uLinhaDeComando.h"
 #include "ui/uMain.h"
 
@@ -18,17 +19,9 @@ int Falha(const std::string& mensagem) {
     return 1;
 }
 
-// The window, with the file of the command line opened in it. A file that cannot be
-// opened is reported on standard error and ends the program before any window shows.
 int Janela(const QString& arquivo) {
     TFormMain formMain;
-    if (!arquivo.isEmpty()) {
-        DefineMostraMensagem(nullptr);  // messages go to standard error meanwhile
-        const bool aberto = formMain.AbreArquivo(arquivo);
-        InstalaCaixaDeMensagem();
-        if (!aberto) return 1;
-    }
-    formMain.show();
+    MostraAoIniciar(formMain, arquivo);
     return QApplication::exec();
 }
 
@@ -36,9 +29,11 @@ int Janela(const QString& arquivo) {
 
 int main(int argc, char** argv) {
     if (TLinhaDeComando::SemJanela(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
+    const std::unique_ptr<QApplication> aplicacao = CriaAplicacao(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QTZ8270"));
     QApplication::setApplicationVersion(QStringLiteral(QTZ8270_VERSAO));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qtz8270/qtz8270.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("qtz8270"));  // the desktop entry, whose icon the shell shows
     // Qt's own texts (file dialogs, the command line's help) in Portuguese, where installed.
     QTranslator traducaoDoQt;
     if (traducaoDoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
@@ -50,10 +45,6 @@ int main(int argc, char** argv) {
     if (linha.PedeAjuda()) linha.MostraAjuda();
     if (linha.PedeVersao()) linha.MostraVersao();
     if (linha.Saida().isEmpty()) return Janela(linha.Arquivo());
-    try {
-        ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida());
-        return 0;
-    } catch (const std::exception& erro) {
-        return Falha(erro.what());
-    }
+    // No message box is installed: the reason of a failure goes to standard error.
+    return ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala()) ? 0 : 1;
 }

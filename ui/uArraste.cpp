@@ -1,19 +1,17 @@
 #include "ui/uArraste.h"
 
-#include "ui/uComandosVista.h"
-#include "history/uPassoNavegacao.h"
+#include "document/uDocumento.h"
 #include "viewing/uCena.h"
 #include "viewing/uCoordenadas.h"
 #include "viewing/uNavegacao.h"
 
-TArraste::TArraste(TCena& cena, const TViewport& viewport, double xv, double yv)
-    : cena_(cena),
-      viewport_(viewport),
-      inicio_(PontoDoMundo(viewport, cena.Window(), xv, yv)),
-      antes_(CoordenadasDe(cena)) {}
+TArraste::TArraste(TDocumento& documento, double xv, double yv)
+    : documento_(documento),
+      inicio_(PontoDoMundo(documento.Viewport(), documento.Cena().Window(), xv, yv)),
+      antes_(CoordenadasDe(documento.Cena())) {}
 
 TPontoMundo TArraste::Deslocamento(double xv, double yv) const {
-    const TPontoMundo agora = PontoDoMundo(viewport_, cena_.Window(), xv, yv);
+    const TPontoMundo agora = PontoDoMundo(documento_.Viewport(), documento_.Cena().Window(), xv, yv);
     return {agora.X - inicio_.X, agora.Y - inicio_.Y};
 }
 
@@ -21,14 +19,13 @@ bool TArraste::Desloca(double xv, double yv) {
     const TPontoMundo deslocamento = Deslocamento(xv, yv);
     if (deslocamento.X == aplicado_.X && deslocamento.Y == aplicado_.Y) return false;
     // From the scene of the press each time, so that no rounding piles up.
-    RestauraCoordenadas(cena_, antes_);
-    Arrastar(cena_, deslocamento.X, deslocamento.Y);
+    RestauraCoordenadas(documento_.Cena(), antes_);
+    Arrastar(documento_.Cena(), deslocamento.X, deslocamento.Y);
     aplicado_ = deslocamento;
     return true;
 }
 
-void TArraste::Conclui(TComandosVista& comandos) {
-    RestauraCoordenadas(cena_, antes_);
-    comandos.Registra(TPassoNavegacao::Executa(QStringLiteral("Arrastar"), cena_, comandos,
-                                               TNavegacao::Arraste(aplicado_.X, aplicado_.Y)));
+void TArraste::Conclui() {
+    RestauraCoordenadas(documento_.Cena(), antes_);
+    documento_.Arrasta(aplicado_.X, aplicado_.Y);
 }

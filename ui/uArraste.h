@@ -1,11 +1,9 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "viewing/uViewport.h"
 
-class TCena;
-class TComandosVista;
+class TDocumento;
 
 // A drag on the view: the scene as it was at the press, and the world point under
 // the cursor then. Every position of the cursor pans that scene by the whole
@@ -14,19 +12,18 @@ class TComandosVista;
 // the same bits as the step that the end keeps.
 class TArraste {
 public:
-    TArraste(TCena& cena, const TViewport& viewport, double xv, double yv);
+    TArraste(TDocumento& documento, double xv, double yv);
 
     // Pans to the cursor at (xv, yv); false when that is where the scene already is.
     bool Desloca(double xv, double yv);
-    // Ends the drag as one step of the history, the pan from the press to the last
+    // Ends the drag as the document's step, the pan from the press to the last
     // position; a drag that ends where it started leaves no step.
-    void Conclui(TComandosVista& comandos);
+    void Conclui();
 
 private:
     TPontoMundo Deslocamento(double xv, double yv) const;
 
-    TCena& cena_;
-    TViewport viewport_;
+    TDocumento& documento_;
     TPontoMundo inicio_;
     std::vector<double> antes_;
     TPontoMundo aplicado_{0, 0};

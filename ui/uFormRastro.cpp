@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/uFormatacao.h"
+#include "ui/uTela.h"
 #include "viewing/uCoordenadas.h"
 
 namespace {
@@ -59,7 +60,7 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInspecao"));
     setWindowTitle(QStringLiteral("Inspecionar objeto"));
     setModal(false);
-    resize(1360, 480);
+    DimensionaNaTela(*this, {1360, 480});
     auto* layout = new QVBoxLayout(this);
     titulo_ = new QLabel(this);
     titulo_->setObjectName(QStringLiteral("LabelObjeto"));

@@ -112,18 +112,17 @@ std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeitura
     throw std::logic_error("MontaObjeto: classe sem aba");
 }
 
-bool IncluiObjeto(TCena& cena, TFormIncluir& dialogo) {
+std::unique_ptr<TObjeto> PedeObjeto(const TCena& cena, TFormIncluir& dialogo) {
     dialogo.AtualizaListaSuperficies();
     dialogo.exec();
-    if (!dialogo.Confirmado()) return false;
+    if (!dialogo.Confirmado()) return nullptr;
     std::unique_ptr<TObjeto> objeto;
     try {
         objeto = MontaObjeto(dialogo);
     } catch (const TErroConversao& erro) {
         MostraMensagem(erro.what());
-        return false;
+        return nullptr;
     }
     objeto->Transladar(0, 0, cena.Distancia);
-    cena.Adicionar(std::move(objeto));
-    return true;
+    return objeto;
 }

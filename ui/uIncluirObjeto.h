@@ -35,9 +35,8 @@ public:
 // throws TErroConversao and nothing is left half made.
 std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura = {});
 
-// The add command up to the refresh of the list and the picture: lists the cena's
-// surfaces in the dialog, shows it and, when confirmed, adds the object it
-// describes, pushed back by Distancia so that it is seen like the rest. A failed
-// conversion is shown to the user and changes nothing. True when an object joined
-// the display file.
-bool IncluiObjeto(TCena& cena, TFormIncluir& dialogo);
+// The add command up to the step: lists the cena's surfaces in the dialog, shows it
+// and, when confirmed, builds the object it describes, pushed back by Distancia so
+// that it is seen like the rest. A failed conversion is shown to the user and gives
+// nullptr, as a cancelled dialog does.
+std::unique_ptr<TObjeto> PedeObjeto(const TCena& cena, TFormIncluir& dialogo);

@@ -3,15 +3,24 @@
 #include <QCoreApplication>
 #include <string_view>
 
+#include "raster/uExportaImagem.h"
+
 TLinhaDeComando::TLinhaDeComando()
     : exportar_(QStringLiteral("exportar-imagem"),
                 QStringLiteral("Grava em SAIDA a imagem de ARQUIVO, sem mostrar janela: PNG ou SVG, pelo sufixo."),
                 QStringLiteral("SAIDA")),
+      escalaOpcao_(QStringLiteral("escala"),
+                   QStringLiteral("Com --exportar-imagem, um PNG de N pixels por pixel da vista (%1 a %2; "
+                                  "as linhas ficam de um pixel). Um SVG é o mesmo em qualquer escala.")
+                       .arg(EscalaMinimaImagem)
+                       .arg(EscalaMaximaImagem),
+                   QStringLiteral("N"), QStringLiteral("1")),
       ajuda_(parser_.addHelpOption()),
       versao_(parser_.addVersionOption()) {
     parser_.setApplicationDescription(
         QStringLiteral("Bancada de computação gráfica: abre uma cena (.qtz) ou importa um modelo (.obj)."));
     parser_.addOption(exportar_);
+    parser_.addOption(escalaOpcao_);
     parser_.addPositionalArgument(QStringLiteral("ARQUIVO"),
                                   QStringLiteral("A cena (.qtz) a abrir ou o modelo (.obj) a importar."),
                                   QStringLiteral("[ARQUIVO]"));
@@ -41,7 +50,21 @@ bool TLinhaDeComando::Le(const QStringList& argumentos) {
         erro_ = QStringLiteral("Argumentos demais: %1.").arg(arquivos.mid(1).join(QLatin1Char(' ')));
     else if (parser_.isSet(exportar_) && arquivos.isEmpty())
         erro_ = QStringLiteral("Falta o ARQUIVO cuja imagem gravar em %1.").arg(Saida());
+    else if (parser_.isSet(escalaOpcao_) && !parser_.isSet(exportar_))
+        erro_ = QStringLiteral("--escala vale só com --exportar-imagem.");
+    else
+        LeEscala();
     return erro_.isEmpty();
+}
+
+void TLinhaDeComando::LeEscala() {
+    bool inteiro = false;
+    escala_ = parser_.value(escalaOpcao_).toInt(&inteiro);
+    if (!inteiro || escala_ < EscalaMinimaImagem || escala_ > EscalaMaximaImagem)
+        erro_ = QStringLiteral("A escala é um número inteiro de %1 a %2, não %3.")
+                    .arg(EscalaMinimaImagem)
+                    .arg(EscalaMaximaImagem)
+                    .arg(parser_.value(escalaOpcao_));
 }
 
 // --help-all comes with the help option.

@@ -4,7 +4,8 @@
 
 // The program's command line:
 //   qtz8270 [ARQUIVO]                           the window, with a scene opened or a model imported
-//   qtz8270 --exportar-imagem SAIDA ARQUIVO     the picture of the file, with no window
+//   qtz8270 --exportar-imagem SAIDA [--escala N] ARQUIVO
+//                                               the picture of the file, with no window
 //   qtz8270 --help | --version
 class TLinhaDeComando {
 public:
@@ -33,9 +34,15 @@ public:
     QString Arquivo() const;
     // The picture to write, when its export was asked for; empty otherwise.
     QString Saida() const { return parser_.value(exportar_); }
+    // The PNG's pixels per pixel of the view; 1 unless asked for.
+    int Escala() const { return escala_; }
 
 private:
+    // The --escala asked for, into escala_; its refusal into erro_.
+    void LeEscala();
+
     QCommandLineParser parser_;
-    QCommandLineOption exportar_, ajuda_, versao_;
+    QCommandLineOption exportar_, escalaOpcao_, ajuda_, versao_;
     QString erro_;
+    int escala_ = 1;
 };

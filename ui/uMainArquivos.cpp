@@ -7,15 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/uMensagem.h"
-#include "files/uArquivoCena.h"
-#include "files/uArquivoObj.h"
-#include "document/uCenaInicial.h"
-#include "files/uErroArquivo.h"
-#include "raster/uExportaImagem.h"
-#include "files/uImportacao.h"
 #include "ui/uMain.h"
-#include "history/uPassoDisplayFile.h"
 
 namespace {
 
@@ -24,64 +16,7 @@ const QString FiltroObj = QStringLiteral("Modelos OBJ (*.obj)");
 const QString FiltroPng = QStringLiteral("Imagens PNG (*.png)");
 const QString FiltroSvg = QStringLiteral("Imagens SVG (*.svg)");
 
-// Runs a file operation; its failure is shown to the user and gives false.
-template <class Operacao>
-bool SemFalha(Operacao operacao) {
-    try {
-        operacao();
-        return true;
-    } catch (const TErroArquivo& erro) {
-        MostraMensagem(erro.what());
-        return false;
-    }
-}
-
 }  // namespace
-
-bool TFormMain::AbreCena(const QString& caminho) {
-    if (!SemFalha([&] { AplicaConteudo(LeCena(caminho), cena_); })) return false;
-    ComecaHistoria(caminho);
-    return true;
-}
-
-bool TFormMain::SalvaCena(const QString& caminho) {
-    if (!SemFalha([&] { GravaCena(caminho, cena_); })) return false;
-    historico_.setClean();
-    DefineArquivo(caminho);
-    return true;
-}
-
-bool TFormMain::ImportaObj(const QString& caminho) {
-    std::vector<std::unique_ptr<TObjeto>> objetos;
-    if (!SemFalha([&] { objetos = LeObj(caminho); })) return false;
-    const int slot = cena_.NumObjetos() + 1, quantidade = static_cast<int>(objetos.size());
-    if (quantidade == 0) return true;
-    ImportaModelo(std::move(objetos), cena_);
-    Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, *this, slot, quantidade));
-    EntradasIncluidas(slot, quantidade);
-    Redesenha();
-    return true;
-}
-
-bool TFormMain::ExportaObj(const QString& caminho) {
-    return SemFalha([&] { GravaObj(caminho, cena_); });
-}
-
-bool TFormMain::ExportaImagem(const QString& caminho) {
-    return SemFalha([&] { ::ExportaImagem(caminho, cena_, viewport_); });
-}
-
-bool TFormMain::AbreArquivo(const QString& caminho) {
-    return EModeloObj(caminho) ? ImportaObj(caminho) : AbreCena(caminho);
-}
-
-void TFormMain::ComecaHistoria(const QString& arquivo) {
-    historico_.clear();
-    DefineArquivo(arquivo);
-    ProjecaoRestaurada();
-    AtualizaLista();
-    Redesenha();
-}
 
 void TFormMain::closeEvent(QCloseEvent* evento) {
     if (PodeDescartar())
@@ -107,7 +42,10 @@ bool TFormMain::PodeDescartar() {
     }
 }
 
-bool TFormMain::Salva() { return arquivo_.isEmpty() ? SalvaComo() : SalvaCena(arquivo_); }
+bool TFormMain::Salva() {
+    const QString& arquivo = documento_.Arquivo();
+    return arquivo.isEmpty() ? SalvaComo() : SalvaCena(arquivo);
+}
 
 bool TFormMain::SalvaComo() {
     const QString caminho = PedeArquivo(QStringLiteral("Salvar cena como"), {FiltroCena}, true);
@@ -115,7 +53,8 @@ bool TFormMain::SalvaComo() {
 }
 
 QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar) {
-    QFileDialog dialogo(this, titulo, arquivo_.isEmpty() ? QString() : QFileInfo(arquivo_).path());
+    const QString& arquivo = documento_.Arquivo();
+    QFileDialog dialogo(this, titulo, arquivo.isEmpty() ? QString() : QFileInfo(arquivo).path());
     dialogo.setNameFilters(filtros);
     dialogo.setAcceptMode(gravar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(gravar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -134,8 +73,7 @@ QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros
 
 void TFormMain::ActionNovoClick() {
     if (!PodeDescartar()) return;
-    MontaCenaInicial(cena_, viewport_);
-    ComecaHistoria({});
+    documento_.Novo();
 }
 
 void TFormMain::ActionAbrirClick() {

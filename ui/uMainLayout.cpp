@@ -27,7 +27,7 @@ constexpr int AlturaItemLista = 13;
 
 void TFormMain::CriaControles() {
     setObjectName(QStringLiteral("FormMain"));
-    DefineArquivo({});
+    MostraArquivo();
     Estilo::AplicaFonteFormulario(*this);
     auto* painel = new QWidget(this);  // owned by this window
     painel->setObjectName(QStringLiteral("Painel"));
@@ -72,20 +72,20 @@ void TFormMain::CriaMenus() {
 
     // Their texts name the step they would undo or redo: "Desfazer Excluir".
     QMenu* editar = menuBar()->addMenu(QStringLiteral("&Editar"));
-    QAction* desfazer = historico_.createUndoAction(this, QStringLiteral("&Desfazer"));
+    QAction* desfazer = documento_.Historico().createUndoAction(this, QStringLiteral("&Desfazer"));
     desfazer->setObjectName(QStringLiteral("ActionDesfazer"));
     desfazer->setShortcuts(QKeySequence::Undo);
-    QAction* refazer = historico_.createRedoAction(this, QStringLiteral("&Refazer"));
+    QAction* refazer = documento_.Historico().createRedoAction(this, QStringLiteral("&Refazer"));
     refazer->setObjectName(QStringLiteral("ActionRefazer"));
     refazer->setShortcuts(QKeySequence::Redo);
     editar->addActions({desfazer, refazer});
-    connect(&historico_, &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
+    connect(&documento_.Historico(), &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
     editar->addSeparator();
     connect(acao(*editar, "ActionEditarObjeto", QStringLiteral("Editar &objeto…"), QKeySequence::UnknownKey),
             &QAction::triggered, this, &TFormMain::EditaObjeto);
 
     QMenu* exibir = menuBar()->addMenu(QStringLiteral("E&xibir"));
-    inspetor_ = new TInspetor(cena_, viewport_, *listDisplayFile_, *this, [this] { Redesenha(); });
+    inspetor_ = new TInspetor(Cena(), documento_.Viewport(), *listDisplayFile_, *this, [this] { Redesenha(); });
     connect(acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey),
             &QAction::triggered, inspetor_, &TInspetor::Mostra);
 
@@ -175,12 +175,14 @@ void TFormMain::CriaGrupoViewPort(QWidget& painel) {
                                     {24, 15 + ViewPort::Altura + 2, ViewPort::Largura, 16});
 }
 
-void TFormMain::DefineArquivo(const QString& arquivo) {
-    arquivo_ = arquivo;
+void TFormMain::ArquivoMudou() { MostraArquivo(); }
+
+void TFormMain::MostraArquivo() {
+    const QString& arquivo = documento_.Arquivo();
     setWindowTitle(arquivo.isEmpty() ? Legenda : QString());  // an empty title gives way to the file's name
     setWindowFilePath(arquivo);
     MostraModificacao();
 }
 
 // The caption has no place for the marker: with no file there is none.
-void TFormMain::MostraModificacao() { setWindowModified(Modificada() && !arquivo_.isEmpty()); }
+void TFormMain::MostraModificacao() { setWindowModified(Modificada() && !documento_.Arquivo().isEmpty()); }

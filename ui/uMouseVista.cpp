@@ -6,10 +6,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "document/uDocumento.h"
 #include "ui/uArraste.h"
-#include "ui/uComandosVista.h"
 #include "ui/uFormatacao.h"
 #include "raster/uRedesenho.h"
+#include "ui/uSelecaoVista.h"
 #include "ui/uViewPort.h"
 #include "viewing/uCena.h"
 #include "viewing/uNavegacao.h"
@@ -25,9 +26,8 @@ bool AlemDaFolga(QPointF de, QPointF para) {
 
 }  // namespace
 
-TMouseVista::TMouseVista(ViewPort& viewPort, QLabel& rotulo, TCena& cena, const TViewport& viewport,
-                         TComandosVista& comandos)
-    : QObject(&viewPort), viewPort_(viewPort), rotulo_(rotulo), cena_(cena), viewport_(viewport), comandos_(comandos) {
+TMouseVista::TMouseVista(ViewPort& viewPort, QLabel& rotulo, TDocumento& documento, TSelecaoVista& selecao)
+    : viewPort_(viewPort), rotulo_(rotulo), documento_(documento), selecao_(selecao) {
     viewPort_.setMouseTracking(true);  // the readout follows the cursor with no button down
     viewPort_.setFocusPolicy(Qt::ClickFocus);
     viewPort_.installEventFilter(this);
@@ -37,13 +37,13 @@ TMouseVista::TMouseVista(ViewPort& viewPort, QLabel& rotulo, TCena& cena, const 
 TMouseVista::~TMouseVista() = default;
 
 void TMouseVista::AtualizaRotulo() {
-    const TWindow& window = cena_.Window();
+    const TWindow& window = documento_.Cena().Window();
     const QString largura = QStringLiteral("Largura: %1").arg(FormataGeral(window.GetXwMax() - window.GetXwMin()));
     if (!cursor_) {
         rotulo_.setText(largura);
         return;
     }
-    const TPontoMundo ponto = PontoDoMundo(viewport_, window, cursor_->x(), cursor_->y());
+    const TPontoMundo ponto = PontoDoMundo(documento_.Viewport(), window, cursor_->x(), cursor_->y());
     rotulo_.setText(QStringLiteral("X: %1   Y: %2   %3").arg(Coordenada(ponto.X), Coordenada(ponto.Y), largura));
 }
 
@@ -82,9 +82,9 @@ void TMouseVista::Move(const QMouseEvent& evento) {
     cursor_ = evento.position();
     if (pressao_ && !(evento.buttons() & Qt::LeftButton)) ConcluiArraste();
     if (pressao_ && !arraste_ && AlemDaFolga(*pressao_, *cursor_))
-        arraste_ = std::make_unique<TArraste>(cena_, viewport_, pressao_->x(), pressao_->y());
+        arraste_ = std::make_unique<TArraste>(documento_, pressao_->x(), pressao_->y());
     if (arraste_ && arraste_->Desloca(cursor_->x(), cursor_->y()))
-        comandos_.Redesenha();  // which updates the label
+        documento_.Redesenha();  // which updates the label
     else
         AtualizaRotulo();
 }
@@ -94,11 +94,11 @@ void TMouseVista::Solta(const QMouseEvent& evento) {
     if (arraste_) {
         const bool deslocou = arraste_->Desloca(evento.position().x(), evento.position().y());
         ConcluiArraste();
-        if (deslocou) comandos_.Redesenha();
+        if (deslocou) documento_.Redesenha();
         return;
     }
     pressao_.reset();
-    comandos_.SelecionaSlot(SlotSob(evento.position()).value_or(0));
+    selecao_.SelecionaSlot(SlotSob(evento.position()).value_or(0));
 }
 
 void TMouseVista::ClicaDuasVezes(const QMouseEvent& evento) {
@@ -106,7 +106,7 @@ void TMouseVista::ClicaDuasVezes(const QMouseEvent& evento) {
     // again after the dialog has changed the picture.
     pressao_.reset();
     if (evento.button() != Qt::LeftButton) return;
-    if (const std::optional<int> slot = SlotSob(evento.position())) comandos_.TransformaSlot(*slot);
+    if (const std::optional<int> slot = SlotSob(evento.position())) selecao_.TransformaSlot(*slot);
 }
 
 void TMouseVista::Roda(const QWheelEvent& evento) {
@@ -115,28 +115,28 @@ void TMouseVista::Roda(const QWheelEvent& evento) {
     bool mudou = false;
     while (std::abs(rodaAcumulada_) >= UnidadesPorEntalhe) {
         const TZoom zoom = rodaAcumulada_ > 0 ? TZoom::Mais : TZoom::Menos;
-        if (ZoomNoLimite(cena_.Window(), zoom)) {
+        if (ZoomNoLimite(documento_.Cena().Window(), zoom)) {
             rodaAcumulada_ = 0;  // the wheel stops there
             break;
         }
-        comandos_.PassoDeZoom(zoom);
+        documento_.PassoDeZoom(zoom);
         rodaAcumulada_ -= rodaAcumulada_ > 0 ? UnidadesPorEntalhe : -UnidadesPorEntalhe;
         mudou = true;
     }
-    if (mudou) comandos_.Redesenha();
+    if (mudou) documento_.Redesenha();
 }
 
 bool TMouseVista::Tecla(const QKeyEvent& evento) {
     if (pressao_) return true;
     switch (evento.key()) {
-        case Qt::Key_Up: comandos_.Navega(TMovimento::Cima); return true;
-        case Qt::Key_Down: comandos_.Navega(TMovimento::Baixo); return true;
-        case Qt::Key_Left: comandos_.Navega(TMovimento::Esquerda); return true;
-        case Qt::Key_Right: comandos_.Navega(TMovimento::Direita); return true;
-        case Qt::Key_PageUp: comandos_.Navega(TMovimento::Aproximar); return true;
-        case Qt::Key_PageDown: comandos_.Navega(TMovimento::Afastar); return true;
-        case Qt::Key_Plus: comandos_.AplicaZoom(TZoom::Mais); return true;
-        case Qt::Key_Minus: comandos_.AplicaZoom(TZoom::Menos); return true;
+        case Qt::Key_Up: documento_.Navega(TMovimento::Cima); return true;
+        case Qt::Key_Down: documento_.Navega(TMovimento::Baixo); return true;
+        case Qt::Key_Left: documento_.Navega(TMovimento::Esquerda); return true;
+        case Qt::Key_Right: documento_.Navega(TMovimento::Direita); return true;
+        case Qt::Key_PageUp: documento_.Navega(TMovimento::Aproximar); return true;
+        case Qt::Key_PageDown: documento_.Navega(TMovimento::Afastar); return true;
+        case Qt::Key_Plus: documento_.AplicaZoom(TZoom::Mais); return true;
+        case Qt::Key_Minus: documento_.AplicaZoom(TZoom::Menos); return true;
         default: return false;
     }
 }
@@ -145,9 +145,9 @@ void TMouseVista::ConcluiArraste() {
     pressao_.reset();
     if (!arraste_) return;
     const std::unique_ptr<TArraste> arraste = std::move(arraste_);
-    arraste->Conclui(comandos_);
+    arraste->Conclui();
 }
 
 std::optional<int> TMouseVista::SlotSob(QPointF posicao) const {
-    return SlotMaisProximo(cena_, viewport_, posicao.x(), posicao.y(), AlcanceDaSelecao, RaioMarcador);
+    return SlotMaisProximo(documento_.Cena(), documento_.Viewport(), posicao.x(), posicao.y(), AlcanceDaSelecao, RaioMarcador);
 }

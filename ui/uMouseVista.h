@@ -11,8 +11,8 @@ class QLabel;
 class QMouseEvent;
 class QWheelEvent;
 class TArraste;
-class TCena;
-class TComandosVista;
+class TDocumento;
+class TSelecaoVista;
 class ViewPort;
 
 // The mouse and the keys on the view. The wheel zooms a step per notch about the
@@ -26,7 +26,8 @@ class ViewPort;
 class TMouseVista : public QObject {
     Q_OBJECT
 public:
-    TMouseVista(ViewPort& viewPort, QLabel& rotulo, TCena& cena, const TViewport& viewport, TComandosVista& comandos);
+    // The commands go to the document; a click's selection to the window's list.
+    TMouseVista(ViewPort& viewPort, QLabel& rotulo, TDocumento& documento, TSelecaoVista& selecao);
     ~TMouseVista() override;
 
     // The label after a redraw: the window may have changed under the cursor.
@@ -55,9 +56,8 @@ private:
 
     ViewPort& viewPort_;
     QLabel& rotulo_;
-    TCena& cena_;
-    const TViewport& viewport_;
-    TComandosVista& comandos_;
+    TDocumento& documento_;
+    TSelecaoVista& selecao_;
     std::optional<QPointF> cursor_;     // over the view; none when it has left
     std::optional<QPointF> pressao_;    // where the left button went down, while it is down
     std::unique_ptr<TArraste> arraste_;  // once the cursor has moved past the click's allowance

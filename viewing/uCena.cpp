@@ -85,20 +85,25 @@ void TCena::Limpar() {
 void TCena::Rastreia(const TObjeto* alvo) {
     rastreado_ = alvo;
     rastro_.Passagens.clear();
+    rastro_.EtapasPoligono.clear();
 }
 
 void TCena::EsqueceVisiveis() {
     visiveis_.clear();  // no entry may outlive the object it refers to
     slotsVisiveis_.clear();
     numVisiveis_ = 0;
+    numPreenchimentos_ = 0;
 }
 
 const TObjeto& TCena::Visiveis(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
     return std::visit(
         [](const auto& entrada) -> const TObjeto& {
-            if constexpr (std::is_same_v<std::decay_t<decltype(entrada)>, TReferencia>)
+            using TTipo = std::decay_t<decltype(entrada)>;
+            if constexpr (std::is_same_v<TTipo, TReferencia>)
                 return *entrada.Objeto;
+            else if constexpr (std::is_same_v<TTipo, TPreenchido>)
+                return *entrada.Poligono;
             else
                 return entrada;
         },
@@ -109,12 +114,20 @@ TClasse TCena::ClasseVisivel(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
     const TVisivel& entrada = visiveis_[static_cast<std::size_t>(i - 1)];
     if (const auto* referencia = std::get_if<TReferencia>(&entrada)) return referencia->Classe;
+    if (std::holds_alternative<TPreenchido>(entrada)) return TClasse::Poligono;
     return std::holds_alternative<TPonto>(entrada) ? TClasse::Ponto : TClasse::Reta;
 }
 
 int TCena::SlotVisivel(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
     return slotsVisiveis_[static_cast<std::size_t>(i - 1)];
+}
+
+const std::vector<TXYZ>& TCena::Preenchimento(int i) const {
+    VerificaSlot(i, NumVisiveis(), "Visiveis");
+    const auto* preenchido = std::get_if<TPreenchido>(&visiveis_[static_cast<std::size_t>(i - 1)]);
+    if (!preenchido) throw std::out_of_range("Visiveis: slot " + std::to_string(i) + " não é um polígono preenchido");
+    return preenchimentos_[preenchido->Indice];
 }
 
 TCena::TVisivel& TCena::ProximoVisivel(int slot) {
@@ -128,7 +141,9 @@ TCena::TVisivel& TCena::ProximoVisivel(int slot) {
 
 void TCena::MontaVisiveis() {
     numVisiveis_ = 0;
+    numPreenchimentos_ = 0;
     rastro_.Passagens.clear();
+    rastro_.EtapasPoligono.clear();
     const TPipeline todos = Pipeline();
     const TPipeline rastreando = PipelineDoRastro();
     int slot = 0;
@@ -140,7 +155,8 @@ void TCena::MontaVisiveis() {
             case TClasse::Ponto: AdicionaPonto(pipeline, slot, static_cast<const TPonto&>(objeto)); break;
             case TClasse::Reta: {
                 const auto& reta = static_cast<const TReta&>(objeto);
-                AdicionaReta(pipeline, slot, reta.Nome, Coordenadas(reta.PontoInicial), Coordenadas(reta.PontoFinal));
+                AdicionaReta(pipeline, slot, reta, reta.Nome, Coordenadas(reta.PontoInicial),
+                             Coordenadas(reta.PontoFinal));
                 break;
             }
             case TClasse::Poligono: AdicionaArestas(pipeline, slot, static_cast<const TPoligono&>(objeto)); break;
@@ -167,15 +183,18 @@ void TCena::AdicionaPonto(const TPipeline& pipeline, int slotObjeto, const TPont
         projetado->X = visto.X;
         projetado->Y = visto.Y;
         projetado->Z = visto.Z;
+        projetado->Aparencia = ponto.Aparencia;
     } else {
-        slot.emplace<TPonto>("PontoF", visto.X, visto.Y, visto.Z);
+        slot.emplace<TPonto>("PontoF", visto.X, visto.Y, visto.Z).Aparencia = ponto.Aparencia;
     }
 }
 
-void TCena::AdicionaReta(const TPipeline& pipeline, int slotObjeto, const std::string& nome, TXYZ a, TXYZ b) {
+void TCena::AdicionaReta(const TPipeline& pipeline, int slotObjeto, const TObjeto& origem, const std::string& nome,
+                         TXYZ a, TXYZ b) {
     if (!pipeline.Segmento(a, b)) return;
     TVisivel& slot = ProximoVisivel(slotObjeto);
-    if (auto* reta = std::get_if<TReta>(&slot)) {
+    TReta* reta = std::get_if<TReta>(&slot);
+    if (reta) {
         reta->Nome = nome;  // reuses the slot's storage
         reta->PontoInicial.X = a.X;
         reta->PontoInicial.Y = a.Y;
@@ -184,8 +203,18 @@ void TCena::AdicionaReta(const TPipeline& pipeline, int slotObjeto, const std::s
         reta->PontoFinal.Y = b.Y;
         reta->PontoFinal.Z = b.Z;
     } else {
-        slot.emplace<TReta>(nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
+        reta = &slot.emplace<TReta>(nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
     }
+    reta->Aparencia = origem.Aparencia;
+}
+
+void TCena::AdicionaPreenchimento(const TPipeline& pipeline, int slot, const TPoligono& poligono) {
+    std::vector<std::vector<TXYZ>>* etapas = &poligono == rastreado_ ? &rastro_.EtapasPoligono : nullptr;
+    const std::vector<TXYZ>& visivel = recortePoligono_.Recorta(pipeline, poligono, etapas);
+    if (visivel.empty()) return;
+    if (numPreenchimentos_ == preenchimentos_.size()) preenchimentos_.emplace_back();
+    preenchimentos_[numPreenchimentos_].assign(visivel.begin(), visivel.end());  // reuses its storage
+    ProximoVisivel(slot) = TPreenchido{&poligono, numPreenchimentos_++};
 }
 
 void TCena::AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono) {
@@ -196,8 +225,10 @@ void TCena::AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono
     TCaixaVisao caixa(pipeline);
     for (int j = 1; j <= n; ++j) caixa.Inclui(Coordenadas(poligono.ObterPonto(j)));
     if (caixa.Invisivel()) return;
+    if (poligono.Aparencia.Preenchimento) AdicionaPreenchimento(pipeline, slot, poligono);
     for (int j = 1; j <= n; ++j)
-        AdicionaReta(pipeline, slot, SemNome, Coordenadas(poligono.ObterPonto(j)), Coordenadas(poligono.ObterPonto(j % n + 1)));
+        AdicionaReta(pipeline, slot, poligono, SemNome, Coordenadas(poligono.ObterPonto(j)),
+                     Coordenadas(poligono.ObterPonto(j % n + 1)));
 }
 
 std::optional<TReta> TCena::RecortaZ(const TReta& linha) const {

@@ -8,6 +8,7 @@
 #include "model/uReta.h"
 #include "viewing/uClasse.h"
 #include "viewing/uPipeline.h"
+#include "viewing/uRecortePoligono.h"
 #include "viewing/uWindow.h"
 
 class TPoligono;
@@ -26,6 +27,7 @@ public:
 
     bool Perspectiva = false;
     double Distancia = 0.0;
+    TAlgoritmoRecorte AlgoritmoRecorte = TAlgoritmoRecorte::CohenSutherland;
 
     // The scene's handle on the one world window. Every TWindow shares its bounds, so
     // this is the program's window, whichever instance made it.
@@ -52,7 +54,9 @@ public:
 
     // Rebuilds the visible list: points in front (projected in perspective mode) and
     // inside the window, lines and polygon edges trimmed, projected and clipped,
-    // curves, surfaces and wireframes passed through as references.
+    // curves, surfaces and wireframes passed through as references. A polygon with
+    // a Preenchimento enters first as itself, with its fill (see Preenchimento),
+    // then as its edges.
     void MontaVisiveis();
     int NumVisiveis() const { return numVisiveis_; }
     // A slot outside 1..NumVisiveis() throws std::out_of_range.
@@ -62,6 +66,10 @@ public:
     // The display-file slot whose object the entry shows (a polygon's edges all
     // show the polygon's).
     int SlotVisivel(int i) const;
+    // The visible part of a filled polygon's entry, clipped as a polygon, in
+    // projected world coordinates; a slot that is not a filled polygon's throws
+    // std::out_of_range.
+    const std::vector<TXYZ>& Preenchimento(int i) const;
 
     // The part of the line in front (see TPipeline), the end in front first; none
     // when nothing of it is in front.
@@ -70,7 +78,7 @@ public:
     TPonto ProjetaPonto(const TPonto& ponto) const;
 
     // How the scene is seen now; valid while the window and the projection stay.
-    TPipeline Pipeline() const { return TPipeline(Perspectiva, Distancia, window_); }
+    TPipeline Pipeline() const { return TPipeline(Perspectiva, Distancia, window_, AlgoritmoRecorte); }
 
     // The object whose every passage through the pipeline the rebuild and the
     // drawing record (none: nullptr, the default). It stops being traced when it
@@ -88,14 +96,21 @@ private:
         const TObjeto* Objeto;
         TClasse Classe;
     };
-    using TVisivel = std::variant<TPonto, TReta, TReferencia>;
+    // A filled polygon and its fill, kept in preenchimentos_.
+    struct TPreenchido {
+        const TObjeto* Poligono;
+        std::size_t Indice;
+    };
+    using TVisivel = std::variant<TPonto, TReta, TReferencia, TPreenchido>;
     struct TEntrada {
         std::unique_ptr<TObjeto> Objeto;
         TClasse Classe;
     };
 
     void AdicionaPonto(const TPipeline& pipeline, int slot, const TPonto& ponto);
-    void AdicionaReta(const TPipeline& pipeline, int slot, const std::string& nome, TXYZ a, TXYZ b);
+    void AdicionaReta(const TPipeline& pipeline, int slot, const TObjeto& origem, const std::string& nome, TXYZ a,
+                      TXYZ b);
+    void AdicionaPreenchimento(const TPipeline& pipeline, int slot, const TPoligono& poligono);
     void AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono);
     // The next entry of the visible list, showing the display-file slot. Slots are
     // overwritten in place, so that a rebuild of a scene that has not changed reuses
@@ -108,6 +123,11 @@ private:
     std::vector<TVisivel> visiveis_;  // slots 1..numVisiveis_ are the list; the rest are storage
     std::vector<int> slotsVisiveis_;  // beside visiveis_, entry for entry
     int numVisiveis_ = 0;
+    // The fills of the rebuild's filled polygons: 0..numPreenchimentos_ − 1 are in
+    // use, the rest storage kept for the next rebuild.
+    std::vector<std::vector<TXYZ>> preenchimentos_;
+    std::size_t numPreenchimentos_ = 0;
+    TRecortePoligono recortePoligono_;
     const TObjeto* rastreado_ = nullptr;
     mutable TRastro rastro_;  // filled by the drawing, which only reads the scene
 };

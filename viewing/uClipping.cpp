@@ -177,7 +177,7 @@ TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
 }  // namespace
 
 bool TClipping::ClipPonto(const TPonto& ponto, const TWindow& window) {
-    return ClipPonto(ponto.X, ponto.Y, LimitesDe(window));
+    return ClipPonto(ponto.X, ponto.Y, window.Limites());
 }
 
 bool TClipping::ClipPonto(double x, double y, const TRetanguloWindow& w) {
@@ -190,7 +190,7 @@ bool TClipping::ClipPonto(double x, double y, const TRetanguloWindow& w) {
 
 std::optional<TReta> TClipping::ClipReta(const TReta& linha, const TWindow& window) {
     TXYZ a = Coordenadas(linha.PontoInicial), b = Coordenadas(linha.PontoFinal);
-    if (!ClipSegmento(a, b, LimitesDe(window))) return std::nullopt;
+    if (!ClipSegmento(a, b, window.Limites())) return std::nullopt;
     return TReta(linha.Nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
 }
 

@@ -3,8 +3,12 @@
 
 #include "model/uReta.h"
 #include "model/uXYZ.h"
-#include "viewing/uLimitesDaWindow.h"
 #include "viewing/uWindow.h"
+
+// The line-clipping algorithm a scene draws with: the region codes with a single
+// pass of cuts, each cut end set one unit inside its border, or Liang–Barsky's
+// parametric cut, each cut end exactly on its border.
+enum class TAlgoritmoRecorte { CohenSutherland, LiangBarsky };
 
 // Tests points against the world window and cuts line segments to it, on X and Y
 // only (Z is carried along). Region codes: 1 left, 2 right, 4 below, 8 above.

@@ -12,6 +12,11 @@ namespace {
 
 TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
 
+// An object's pen: the colour its user chose, else its kind's own.
+TCor Caneta(const TObjeto& objeto, TCor propria) {
+    return objeto.Aparencia.Traco ? TCor::De(*objeto.Aparencia.Traco) : propria;
+}
+
 TXYZ Linha(const TMatriz& matriz, int i) {
     const double* linha = matriz.Linha(i);
     return {linha[0], linha[1], linha[2]};
@@ -104,7 +109,7 @@ void AmostrasBezier(const TDesenho& desenho, const TBezier& curva, const TXYZ (&
 
 void Bezier(const TDesenho& desenho, const TBezier& curva) {
     if (curva.NumPontos() < 4) return;
-    desenho.Desenhista.CorCaneta(Cores::Roxo);
+    desenho.Desenhista.CorCaneta(Caneta(curva, Cores::Roxo));
     const TXYZ p[4] = {Coordenadas(curva.ObterPonto(1)), Coordenadas(curva.ObterPonto(2)),
                        Coordenadas(curva.ObterPonto(3)), Coordenadas(curva.ObterPonto(4))};
     const std::optional<double> dt = PassoBezier(desenho.Pipeline.Limites());
@@ -124,11 +129,11 @@ bool PontosInvisiveis(const TPipeline& pipeline, const TSpline& curva, int prime
 }
 
 void Spline(const TDesenho& desenho, const TSpline& curva) {
-    desenho.Desenhista.CorCaneta(Cores::Marrom);
+    desenho.Desenhista.CorCaneta(Caneta(curva, Cores::Marrom));
     // The markers are the control points themselves.
     if (curva.NumPontos() > 0 && PontosInvisiveis(desenho.Pipeline, curva, 1, curva.NumPontos())) return;
     for (int i = 1; i <= curva.NumPontos(); ++i) desenho.Marcador(Coordenadas(curva.ObterPonto(i)));
-    desenho.Desenhista.CorCaneta(Cores::AzulCeu);
+    desenho.Desenhista.CorCaneta(Caneta(curva, Cores::AzulCeu));
     constexpr int Passos = 50;
     for (int j = 1; j <= curva.NumSegmentos(); ++j) {
         if (PontosInvisiveis(desenho.Pipeline, curva, j, j + 3)) continue;
@@ -251,12 +256,12 @@ namespace {
 void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, const TDesenho* rastreando, int i) {
     TDesenhista& desenhista = desenho.Desenhista;
     const TObjeto& o = cena.Visiveis(i);
-    desenhista.CorCaneta(NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto);
+    desenhista.CorCaneta(Caneta(o, NomeDeEixo(o.Nome) ? Cores::Verde : Cores::Preto));
     const TDesenho& desenhoDoObjeto = rastreando && &o == cena.Rastreado() ? *rastreando : desenho;
     switch (cena.ClasseVisivel(i)) {
         case TClasse::Ponto: {
             const auto& ponto = static_cast<const TPonto&>(o);
-            desenhista.CorCaneta(Cores::Vermelho);
+            desenhista.CorCaneta(Caneta(o, Cores::Vermelho));
             desenhista.DesenhaPonto(ponto.X, ponto.Y);
             break;
         }
@@ -269,8 +274,11 @@ void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, const TDesenho* 
         case TClasse::Spline: Spline(desenhoDoObjeto, static_cast<const TSpline&>(o)); break;
         case TClasse::WireFrame: WireFrame(desenhoDoObjeto, static_cast<const TObjeto3d&>(o)); break;
         case TClasse::Superficie: Superficie(desenhoDoObjeto, static_cast<const TSuperficie&>(o)); break;
-        // The visible list holds no polygon (its edges are lines) and nothing else.
+        // A polygon's entry is its fill (its edges are lines of their own).
         case TClasse::Poligono:
+            if (o.Aparencia.Preenchimento)
+                desenhista.PreenchePoligono(cena.Preenchimento(i), TCor::De(*o.Aparencia.Preenchimento));
+            break;
         case TClasse::Outra: break;
     }
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <span>
+
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
 #include "curves/uSuperficie.h"
@@ -15,6 +18,10 @@
 struct TCor {
     int R, G, B;
     friend bool operator==(const TCor&, const TCor&) = default;
+    // From 0xRRGGBB.
+    static constexpr TCor De(std::uint32_t rgb) {
+        return {static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)};
+    }
 };
 
 namespace Cores {
@@ -36,6 +43,12 @@ public:
     virtual void DesenhaPonto(double x, double y) = 0;
     // The segment from world (x1, y1) to world (x2, y2).
     virtual void DesenhaReta(double x1, double y1, double x2, double y2) = 0;
+    // The inside of the closed polygon with these vertices, world X and Y, by the
+    // even–odd rule. A drawer that shows only strokes leaves it out.
+    virtual void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) {
+        (void)vertices;
+        (void)cor;
+    }
 };
 
 // A painter onto pixels: world coordinates are mapped through the window as it is
@@ -63,7 +76,9 @@ private:
 };
 
 // Draws the visible list in order, each entry over the earlier ones: green for
-// names beginning with "Eixo", black otherwise, red for points.
+// names beginning with "Eixo", black otherwise, red for points, each curve in its
+// own pens; an object's Aparencia.Traco, when chosen, replaces every one of its
+// pens, and a filled polygon's fill comes before its edges.
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista);
 // Entry i of the visible list alone, as DesenhaVisiveis draws it, with nothing
 // recorded for the traced object.

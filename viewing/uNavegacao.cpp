@@ -103,6 +103,12 @@ TNavegacao TNavegacao::Projecao(bool perspectiva) {
     return TNavegacao(TTipo::Projecao, {0, 0, 0}, 0, 0, perspectiva);
 }
 
+TNavegacao TNavegacao::Enquadramento(TXYZ deslocamento, const TRetanguloWindow& limites) {
+    TNavegacao enquadramento(TTipo::Translacao, deslocamento, 0, 0, false);
+    enquadramento.limites_ = limites;
+    return enquadramento;
+}
+
 TMapaDosPontos TNavegacao::Mapa(const TCena& cena) const {
     switch (tipo_) {
         case TTipo::Rotacao: return TMapaDosPontos::Rotacao(eixo_, angulo_);

@@ -1,7 +1,10 @@
 #pragma once
 #include "model/uRotacao.h"
 #include "model/uXYZ.h"
+#include <optional>
+
 #include "viewing/uCena.h"
+#include "viewing/uWindow.h"
 
 // The navigation commands as they change the scene. Only the zoom changes the
 // window; the moves and the window rotation transform every object of the display
@@ -41,37 +44,41 @@ bool DefinirProjecao(TCena& cena, bool perspectiva);
 // What a navigation command does to every point of the display file: one
 // translation, or one turn about the origin, the same for every point and carried
 // out exactly as the objects' own Transladar and Rotacionar (about the origin) do
-// it. Inverso is the opposite map, which gives a point back only up to rounding.
+// it. A translation by nothing leaves every point alone, as framing does when the
+// box is already centred (adding +0 would turn a −0 into +0). Inverso is the
+// opposite map, which gives a point back only up to rounding.
 class TMapaDosPontos {
 public:
-    static TMapaDosPontos Translacao(TXYZ deslocamento) { return TMapaDosPontos(deslocamento); }
-    static TMapaDosPontos Rotacao(int eixo, int angulo) { return TMapaDosPontos(eixo, angulo); }
+    static TMapaDosPontos Translacao(TXYZ d) {
+        return TMapaDosPontos(d.X == 0 && d.Y == 0 && d.Z == 0 ? TTipo::Nenhum : TTipo::Translacao, d, 0, 0);
+    }
+    static TMapaDosPontos Rotacao(int eixo, int angulo) { return TMapaDosPontos(TTipo::Rotacao, {0, 0, 0}, eixo, angulo); }
 
     void Direto(double& x, double& y, double& z) const {
-        if (rotacao_) {
+        if (tipo_ == TTipo::Rotacao) {
             ida_.Aplica(x, y, z);
-            return;
+        } else if (tipo_ == TTipo::Translacao) {
+            x += d_.X;
+            y += d_.Y;
+            z += d_.Z;
         }
-        x += d_.X;
-        y += d_.Y;
-        z += d_.Z;
     }
     void Inverso(double& x, double& y, double& z) const {
-        if (rotacao_) {
+        if (tipo_ == TTipo::Rotacao) {
             volta_.Aplica(x, y, z);
-            return;
+        } else if (tipo_ == TTipo::Translacao) {
+            x -= d_.X;
+            y -= d_.Y;
+            z -= d_.Z;
         }
-        x -= d_.X;
-        y -= d_.Y;
-        z -= d_.Z;
     }
 
 private:
-    explicit TMapaDosPontos(TXYZ d) : rotacao_(false), d_(d), ida_(0, 0), volta_(0, 0) {}
-    TMapaDosPontos(int eixo, int angulo)
-        : rotacao_(true), d_{0, 0, 0}, ida_(eixo, angulo), volta_(eixo, -angulo) {}
+    enum class TTipo { Nenhum, Translacao, Rotacao };
+    TMapaDosPontos(TTipo tipo, TXYZ d, int eixo, int angulo)
+        : tipo_(tipo), d_(d), ida_(eixo, angulo), volta_(eixo, -angulo) {}
 
-    bool rotacao_;
+    TTipo tipo_;
     TXYZ d_;
     TRotacao ida_, volta_;
 };
@@ -86,6 +93,8 @@ public:
     static TNavegacao Arraste(double dx, double dy);
     static TNavegacao RotacaoDaWindow(int eixo, int angulo);
     static TNavegacao Projecao(bool perspectiva);
+    // Framing: every object moved by deslocamento, the window given limites.
+    static TNavegacao Enquadramento(TXYZ deslocamento, const TRetanguloWindow& limites);
 
     // The map of the points of the scene as it is before the command.
     TMapaDosPontos Mapa(const TCena& cena) const;
@@ -93,6 +102,8 @@ public:
     // Distancia); a move, a drag or a turn leaves it alone. With the map applied to
     // every point, the same as Mover, Arrastar, RotacionarWindow or DefinirProjecao.
     void AplicaProjecao(TCena& cena) const;
+    // The window's bounds after it, when it sets them.
+    const std::optional<TRetanguloWindow>& Limites() const { return limites_; }
     // Whether it switches the scene's projection.
     bool MudaProjecao(const TCena& cena) const { return tipo_ == TTipo::Projecao && perspectiva_ != cena.Perspectiva; }
 
@@ -105,4 +116,5 @@ private:
     TXYZ deslocamento_;
     int eixo_, angulo_;  // the turn of every object: the opposite of the window's
     bool perspectiva_;
+    std::optional<TRetanguloWindow> limites_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "viewing/uInterpolacao.h"
+
 namespace {
 
 constexpr double ToleranciaRelativa = 1e-9;
@@ -10,16 +12,6 @@ constexpr double ToleranciaRelativa = 1e-9;
 double Magnitude(double v) { return std::isfinite(v) ? std::abs(v) : 0.0; }
 
 double MaiorMagnitude(const TXYZ& p) { return std::max({Magnitude(p.X), Magnitude(p.Y), Magnitude(p.Z)}); }
-
-// de + t · (ate − de). When the difference overflows (ends beyond half the largest
-// double) its halves are added twice: the result lies between the two ends, so it
-// stays finite.
-double Interpola(double de, double ate, double t) {
-    const double diferenca = ate - de;
-    if (std::isfinite(diferenca)) return de + t * diferenca;
-    const double meia = ate / 2 - de / 2;
-    return de + t * meia + t * meia;
-}
 
 // Where the segment from the end in front to the end behind meets the plane Z = d.
 TXYZ Corte(const TXYZ& frente, const TXYZ& atras, double d) {
@@ -31,8 +23,10 @@ TXYZ Corte(const TXYZ& frente, const TXYZ& atras, double d) {
 
 }  // namespace
 
-TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window)
-    : perspectiva_(perspectiva), distancia_(distancia), limites_(LimitesDe(window)) {}
+TPipeline::TPipeline(bool perspectiva, double distancia, const TWindow& window, TAlgoritmoRecorte algoritmo)
+    : perspectiva_(perspectiva), distancia_(distancia), limites_(window.Limites()), algoritmo_(algoritmo) {}
+
+TXYZ TPipeline::CorteNoPlano(const TXYZ& frente, const TXYZ& atras) const { return Corte(frente, atras, distancia_); }
 
 bool TPipeline::NaFrente(const TXYZ& p) const {
     if (perspectiva_ && !std::isfinite(p.Z)) return false;
@@ -99,7 +93,11 @@ bool TPipeline::SegmentoCompleto(TXYZ& a, TXYZ& b) const {
         passagem->Codigos[0] = TClipping::Codigo(a, limites_);
         passagem->Codigos[1] = TClipping::Codigo(b, limites_);
     }
-    if (!TClipping::ClipSegmento(a, b, limites_)) return Fim(passagem, TPassagem::TFim::Fora);
+    if (passagem) passagem->Algoritmo = algoritmo_;
+    const bool visivel = algoritmo_ == TAlgoritmoRecorte::CohenSutherland || !passagem
+                             ? RecortaNaWindow(a, b)
+                             : RecortaLiangBarsky(a, b, limites_, &passagem->LiangBarsky);
+    if (!visivel) return Fim(passagem, TPassagem::TFim::Fora);
     if (passagem) {
         passagem->Visivel[0] = a;
         passagem->Visivel[1] = b;

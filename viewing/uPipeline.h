@@ -5,6 +5,7 @@
 
 #include "model/uXYZ.h"
 #include "viewing/uClipping.h"
+#include "viewing/uLiangBarsky.h"
 #include "viewing/uRastro.h"
 #include "viewing/uWindow.h"
 
@@ -22,11 +23,13 @@
 // behind.
 class TPipeline {
 public:
-    TPipeline(bool perspectiva, double distancia, const TWindow& window);
+    TPipeline(bool perspectiva, double distancia, const TWindow& window,
+              TAlgoritmoRecorte algoritmo = TAlgoritmoRecorte::CohenSutherland);
 
     bool Perspectiva() const { return perspectiva_; }
     double Distancia() const { return distancia_; }
     const TRetanguloWindow& Limites() const { return limites_; }
+    TAlgoritmoRecorte Algoritmo() const { return algoritmo_; }
 
     // Whether the point lies in front.
     bool NaFrente(const TXYZ& p) const;
@@ -39,6 +42,10 @@ public:
     // then holds the end in front and b the other end or the segment's crossing
     // with Z = Distancia. An end behind by at most ε is put onto the plane.
     bool RecortaZ(TXYZ& a, TXYZ& b) const;
+    // NaFrente, and an end in front only by the allowance put onto the plane.
+    bool PoeNaFrente(TXYZ& p) const;
+    // Where the segment from an end in front to an end behind meets Z = Distancia.
+    TXYZ CorteNoPlano(const TXYZ& frente, const TXYZ& atras) const;
     // X and Y scaled by Distancia / Z; Z is kept.
     TXYZ Projeta(const TXYZ& p) const {
         const double escala = p.Z / distancia_;
@@ -55,7 +62,12 @@ public:
             a = Projeta(a);
             b = Projeta(b);
         }
-        return TClipping::ClipSegmento(a, b, limites_);
+        return RecortaNaWindow(a, b);
+    }
+    // The segment, already projected, clipped to the window by the chosen algorithm.
+    bool RecortaNaWindow(TXYZ& a, TXYZ& b) const {
+        if (algoritmo_ == TAlgoritmoRecorte::CohenSutherland) return TClipping::ClipSegmento(a, b, limites_);
+        return RecortaLiangBarsky(a, b, limites_);
     }
     // The point as drawn, when it lies in front and, projected in perspective mode,
     // inside the window.
@@ -84,8 +96,6 @@ public:
     }
 
 private:
-    // NaFrente, and an end in front only by the allowance put onto the plane.
-    bool PoeNaFrente(TXYZ& p) const;
     bool SegmentoCompleto(TXYZ& a, TXYZ& b) const;
     // A new passage of the traced object, or none.
     TPassagem* NovaPassagem(bool ponto, const TXYZ& a, const TXYZ& b) const;
@@ -96,5 +106,6 @@ private:
     bool perspectiva_;
     double distancia_;
     TRetanguloWindow limites_;
+    TAlgoritmoRecorte algoritmo_;
     TRastro* rastro_ = nullptr;
 };

@@ -45,6 +45,7 @@ inline std::optional<int> Pixel(double valor) {
     return static_cast<int>(arredondado);
 }
 
+// A pixel of the picture: column X, row Y.
 struct TPixel {
     int X, Y;
 };

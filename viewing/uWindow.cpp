@@ -1,37 +1,43 @@
 #include "viewing/uWindow.h"
 
-TWindow::TWindow(double xwMin, double xwMax, double ywMin, double ywMax) {
-    XwMin = xwMin;
-    XwMax = xwMax;
-    YwMin = ywMin;
-    YwMax = ywMax;
+TWindow::TWindow(double xwMin, double xwMax, double ywMin, double ywMax)
+    : TWindow(TRetanguloWindow{xwMin, xwMax, ywMin, ywMax}) {}
+
+TWindow::TWindow(const TRetanguloWindow& limites) {
+    limites_ = limites;
     Limite = false;
 }
 
-double TWindow::GetXwMin() const { return XwMin; }
-double TWindow::GetXwMax() const { return XwMax; }
-double TWindow::GetYwMin() const { return YwMin; }
-double TWindow::GetYwMax() const { return YwMax; }
+double TWindow::GetXwMin() const { return limites_.XMin; }
+double TWindow::GetXwMax() const { return limites_.XMax; }
+double TWindow::GetYwMin() const { return limites_.YMin; }
+double TWindow::GetYwMax() const { return limites_.YMax; }
+TRetanguloWindow TWindow::Limites() const { return limites_; }
 
 bool TWindow::SetXwMin(double v) {
-    XwMin = v;
+    limites_.XMin = v;
     return VerificaLimite();
 }
 bool TWindow::SetXwMax(double v) {
-    XwMax = v;
+    limites_.XMax = v;
     return VerificaLimite();
 }
 bool TWindow::SetYwMin(double v) {
-    YwMin = v;
+    limites_.YMin = v;
     return VerificaLimite();
 }
 bool TWindow::SetYwMax(double v) {
-    YwMax = v;
+    limites_.YMax = v;
+    return VerificaLimite();
+}
+
+bool TWindow::DefineLimites(const TRetanguloWindow& limites) {
+    limites_ = limites;
     return VerificaLimite();
 }
 
 bool TWindow::VerificaLimite() {
-    Limite = XwMax - XwMin < MenorExtensao || YwMax - YwMin < MenorExtensao;
+    Limite = limites_.XMax - limites_.XMin < MenorExtensao || limites_.YMax - limites_.YMin < MenorExtensao;
     return Limite;
 }
 

@@ -1,5 +1,13 @@
 #pragma once
 
+// The four bounds of the world window as one value: read once for work that reads
+// them many times (the clipping of a whole redraw), kept to be put back, or read
+// from a file.
+struct TRetanguloWindow {
+    double XMin, XMax, YMin, YMax;
+    friend bool operator==(const TRetanguloWindow&, const TRetanguloWindow&) = default;
+};
+
 // The world window: the rectangle of world X and Y that is shown. Its four bounds
 // and its limit are static: every instance reads and writes the same ones (there is
 // one window in the program, and a new TWindow moves it). The window is too small
@@ -10,11 +18,13 @@ public:
 
     // Stores the bounds; the limit is cleared without testing them.
     TWindow(double XwMin, double XwMax, double YwMin, double YwMax);
+    explicit TWindow(const TRetanguloWindow& limites);
 
     double GetXwMin() const;
     double GetXwMax() const;
     double GetYwMin() const;
     double GetYwMax() const;
+    TRetanguloWindow Limites() const;
 
     // Each stores the value, then returns VerificaLimite(); the value stays even when
     // the window is now too small (undoing it is the caller's business).
@@ -22,6 +32,8 @@ public:
     bool SetXwMax(double v);
     bool SetYwMin(double v);
     bool SetYwMax(double v);
+    // Stores all four bounds, then returns VerificaLimite() computed with them in place.
+    bool DefineLimites(const TRetanguloWindow& limites);
 
     // Recomputes and returns the limit from the four bounds.
     bool VerificaLimite();
@@ -30,6 +42,6 @@ public:
 
 private:
     // Shared by every TWindow.
-    static inline double XwMin = 0, XwMax = 0, YwMin = 0, YwMax = 0;
+    static inline TRetanguloWindow limites_{0, 0, 0, 0};
     static inline bool Limite = false;
 };

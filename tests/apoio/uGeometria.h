@@ -11,13 +11,10 @@
 #include <utility>
 
 #include "model/uReta.h"
+#include "viewing/uWindow.h"
 
-struct TLimitesWindow {
-    double XwMin, XwMax, YwMin, YwMax;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const TLimitesWindow& w) {
-    return os << '[' << w.XwMin << ", " << w.XwMax << "] x [" << w.YwMin << ", " << w.YwMax << ']';
+inline std::ostream& operator<<(std::ostream& os, const TRetanguloWindow& w) {
+    return os << '[' << w.XMin << ", " << w.XMax << "] x [" << w.YMin << ", " << w.YMax << ']';
 }
 
 // World X and Y of an expected end point in a table of cases.

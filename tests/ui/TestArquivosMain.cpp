@@ -74,6 +74,7 @@ TEST_F(ArquivosMain, ASaveThatFailsLeavesTheSceneModified) {
 TEST_F(ArquivosMain, ImportIsOneStepThatAddsTheModelsObjects) {
     Escreve("pontos.obj", "v 1 2 3\nv -0 5 6\np 1 2\n");
     Escreve("cubo.obj", "o cubo\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
+    Form().DefineAjusteAoImportar(false);  // --sem-ajuste
     const TEstadoCena antes = Estado();
     ASSERT_TRUE(Form().ImportaObj(Caminho("pontos.obj")));
     ASSERT_EQ(Cena().NumObjetos(), 4);

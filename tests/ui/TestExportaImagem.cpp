@@ -56,6 +56,43 @@ TEST_F(ExportaImagemTeste, PngHoldsExactlyThePixelsOfTheViewPort) {
     }
 }
 
+int PixelsNaColuna(const QImage& imagem, int x, QRgb cor) {
+    int n = 0;
+    for (int y = 0; y < imagem.height(); ++y) n += imagem.pixel(x, y) == cor;
+    return n;
+}
+
+// For print: four pixels for each of the view's, the frame and the mapping scaled,
+// every line still one pixel wide.
+TEST_F(ExportaImagemTeste, PngAtFourTimesIsFourTimesLargerWithLinesOnePixelWide) {
+    const QString caminho = Caminho(QStringLiteral("impressao.png"));
+    const std::vector<std::string> cena = CenaExata::Cena(Cena());
+    ExportaImagem(caminho, Cena(), Limites, 4);
+    EXPECT_EQ(CenaExata::Cena(Cena()), cena);
+    const QImage png = QImage(caminho, "png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(png.size(), QSize(4 * ViewPort::Largura, 4 * ViewPort::Altura));
+
+    const QRgb azul = qRgb(0, 0, 255), verde = qRgb(0, 128, 0);
+    // The frame: its left and right edges one pixel each, where 10 and 466 - 1 map to.
+    EXPECT_EQ(png.pixel(40, 1000), azul);
+    EXPECT_NE(png.pixel(41, 1000), azul);
+    EXPECT_EQ(png.pixel(4 * 466 - 1, 1000), azul);
+    EXPECT_NE(png.pixel(4 * 466 - 2, 1000), azul);
+    // The X axis crosses a column once, at four times its row in the view.
+    EXPECT_EQ(PixelsNaColuna(png, 4 * 100, verde), 1);
+    EXPECT_EQ(png.pixel(4 * 100, 4 * 267), verde);
+    EXPECT_EQ(PixelsNaColuna(Imagem(), 100, verde), 1);
+}
+
+TEST_F(ExportaImagemTeste, RefusesAScaleOutsideItsRangeAndWritesNothing) {
+    for (const int escala : {0, -1, EscalaMaximaImagem + 1}) {
+        SCOPED_TRACE(escala);
+        EXPECT_THAT(Erro([&] { ExportaImagem(Caminho(QStringLiteral("vista.png")), Cena(), Limites, escala); }),
+                    HasSubstr("a escala da imagem vai de 1 a 8"));
+    }
+    EXPECT_TRUE(QDir(pasta_.path()).isEmpty());
+}
+
 // What the drawing asks for, in the SVG's terms: each segment between the centres
 // of its end pixels (a pixel alone when they are one), each point's marker as the
 // circle in its 5 × 5 box, all with the pen's colour.

@@ -9,7 +9,17 @@
 #include "tests/apoio/uMensagensCapturadas.h"
 #include "tests/ui/uTesteUi.h"
 #include "ui/uFormIncluirObjetos.h"
+#include "ui/uIncluirObjeto.h"
 #include "viewing/uCena.h"
+
+// The add command as the main window runs it, without the step: true when the object
+// the dialog describes joined the display file.
+inline bool IncluiObjeto(TCena& cena, TFormIncluir& dialogo) {
+    std::unique_ptr<TObjeto> objeto = PedeObjeto(cena, dialogo);
+    if (!objeto) return false;
+    cena.Adicionar(std::move(objeto));
+    return true;
+}
 
 namespace TesteIncluir {
 

@@ -47,6 +47,33 @@ TEST(LinhaDeComando, TellsWhatIsWrongInPortuguese) {
     EXPECT_EQ(semArquivo.Erro(), "Falta o ARQUIVO cuja imagem gravar em figura.png.");
 }
 
+struct TCasoEscala {
+    QStringList argumentos;  // after the program's name
+    int escala;              // 0: refused
+};
+
+TEST(LinhaDeComando, ReadsTheScaleOfThePictureOnlyWithItsExport) {
+    const TCasoEscala casos[] = {
+        {{"--exportar-imagem", "f.png", "c.qtz"}, 1},
+        {{"--exportar-imagem", "f.png", "--escala", "4", "c.qtz"}, 4},
+        {{"--escala=8", "--exportar-imagem", "f.png", "c.qtz"}, 8},
+        {{"--exportar-imagem", "f.png", "--escala", "0", "c.qtz"}, 0},
+        {{"--exportar-imagem", "f.png", "--escala", "9", "c.qtz"}, 0},
+        {{"--exportar-imagem", "f.png", "--escala", "2.5", "c.qtz"}, 0},
+        {{"--exportar-imagem", "f.png", "--escala", "", "c.qtz"}, 0},
+        {{"--escala", "2", "c.qtz"}, 0},
+    };
+    for (const TCasoEscala& caso : casos) {
+        SCOPED_TRACE(caso.argumentos.join(' ').toStdString());
+        TLinhaDeComando linha;
+        ASSERT_EQ(linha.Le(QStringList{"qtz8270"} + caso.argumentos), caso.escala != 0);
+        if (caso.escala != 0)
+            EXPECT_EQ(linha.Escala(), caso.escala);
+        else
+            EXPECT_TRUE(linha.Erro().contains("escala")) << linha.Erro().toStdString();
+    }
+}
+
 TEST(LinhaDeComando, KnowsTheHelpAndTheVersionWhateverElseIsThere) {
     for (const char* opcao : {"--help", "-h", "--help-all"}) {
         TLinhaDeComando linha;

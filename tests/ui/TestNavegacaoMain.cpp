@@ -13,10 +13,7 @@ protected:
         QRadioButton* botao = DoMenu<QGroupBox>(QStringLiteral("RadioGroup1")).findChildren<QRadioButton*>().at(item);
         QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2));  // on its indicator
     }
-    std::array<double, 4> Window() {
-        TWindow& w = Cena().Window();
-        return {w.GetXwMin(), w.GetXwMax(), w.GetYwMin(), w.GetYwMax()};
-    }
+    TRetanguloWindow Window() { return Cena().Window().Limites(); }
 };
 
 struct TCasoMovimento {
@@ -61,18 +58,18 @@ TEST_F(NavegacaoMain, ApproachingInParallelModeHidesTheAxesAndRecedingBringsThem
 
 TEST_F(NavegacaoMain, ZoomInStopsAtTheLimit) {
     for (int vez = 1; vez <= 10; ++vez) EXPECT_TRUE(ClicaVendo(QStringLiteral("ButtonZoomIn")).empty()) << vez;
-    EXPECT_EQ(Window(), (std::array<double, 4>{-33, 33, -62, 62}));
+    EXPECT_EQ(Window(), (TRetanguloWindow{-33, 33, -62, 62}));
     const QImage noLimite = Imagem();
     MarcaSentinela();
     EXPECT_EQ(ClicaVendo(QStringLiteral("ButtonZoomIn")), std::vector<std::string>{"Limite já alcançado"});
-    EXPECT_EQ(Window(), (std::array<double, 4>{-33, 33, -62, 62}));
+    EXPECT_EQ(Window(), (TRetanguloWindow{-33, 33, -62, 62}));
     EXPECT_TRUE(Redesenhou());
     EXPECT_EQ(Imagem(), noLimite);
 }
 
 TEST_F(NavegacaoMain, ZoomOutWidensWithoutEverMeetingTheLimit) {
     for (int vez = 0; vez < 30; ++vez) EXPECT_TRUE(ClicaVendo(QStringLiteral("ButtonZoomOut")).empty());
-    EXPECT_EQ(Window(), (std::array<double, 4>{-833, 833, -862, 862}));
+    EXPECT_EQ(Window(), (TRetanguloWindow{-833, 833, -862, 862}));
     // The axes shrink towards the centre of the picture: world x = ±200 is now at
     // 10 + (833 ± 200) · 456 / 1666, y = −200 at 524 − 662 · 514 / 1724.
     const auto verdes = PixelsVerdes();

@@ -2,6 +2,8 @@
 #include <QProcessEnvironment>
 
 #include "tests/ui/uArquivosMainTeste.h"
+#include "tests/ui/uCenaExata.h"
+#include "ui/uInicio.h"
 
 // The program itself, run as a user or a script runs it.
 namespace {
@@ -13,14 +15,19 @@ struct TSaida {
 
 class Programa : public ArquivosMainTeste {
 protected:
-    // Without a display: no DISPLAY, no Wayland, no platform chosen.
-    TSaida Roda(const QStringList& argumentos, bool comTela = false) {
+    // Without a display: no DISPLAY, no Wayland, no platform chosen; then the
+    // variables given (NOME=valor).
+    static void Inicia(QProcess& processo, const QStringList& argumentos, const QStringList& variaveis) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(nome);
-        if (comTela) ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess processo;
+        for (const QString& variavel : variaveis)
+            ambiente.insert(variavel.section(QLatin1Char('='), 0, 0), variavel.section(QLatin1Char('='), 1));
         processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(QTZ8270_PROGRAMA), argumentos);
+    }
+    static TSaida Roda(const QStringList& argumentos, const QStringList& variaveis = {}) {
+        QProcess processo;
+        Inicia(processo, argumentos, variaveis);
         EXPECT_TRUE(processo.waitForFinished(30000)) << "the program did not end";
         return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
                 QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
@@ -40,6 +47,9 @@ TEST_F(Programa, ExportsTheViewPortsPixelsOfASceneWithNoDisplay) {
 
     EXPECT_EQ(Roda({"--exportar-imagem=" + Caminho("figura.svg"), Caminho("cena.qtz")}).Codigo, 0);
     EXPECT_TRUE(Conteudo("figura.svg").contains("<svg"));
+
+    EXPECT_EQ(Roda({"--exportar-imagem", Caminho("dobro.png"), "--escala", "2", Caminho("cena.qtz")}).Codigo, 0);
+    EXPECT_EQ(QImage(Caminho("dobro.png")).size(), 2 * Viewport().Imagem().size());
 }
 
 TEST_F(Programa, ExportsAModelAsTheStartUpSceneWithItImported) {
@@ -63,6 +73,7 @@ TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
         {{"--exportar-imagem", "%1/f.png", "%1/ruim.qtz"}, "ruim.qtz"},
         {{"--exportar-imagem", "%1/f.bmp", "%1/boa.qtz"}, "f.bmp"},
         {{"--exportar-imagem", "%1/f.png"}, "Falta o ARQUIVO"},
+        {{"--exportar-imagem", "%1/f.png", "--escala", "16", "%1/boa.qtz"}, "escala"},
         {{"--exportar-imagem", "%1/f.png", "%1/a.qtz", "%1/b.qtz"}, "Argumentos demais"},
         {{"--desconhecida"}, "desconhecida"},
     };
@@ -78,10 +89,45 @@ TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
     }
 }
 
-TEST_F(Programa, AFileThatCannotBeOpenedAtStartUpEndsIt) {
-    const TSaida saida = Roda({Caminho("inexistente.qtz")}, true);
-    EXPECT_EQ(saida.Codigo, 1);
-    EXPECT_TRUE(saida.Erro.contains("inexistente.qtz")) << saida.Erro.toStdString();
+// As the desktop opens a file, with no terminal to read standard error: the window
+// shows with the start-up scene and the file's message in a box over it.
+TEST_F(Programa, AFileThatCannotBeReadAtStartUpIsToldOverTheStartUpWindow) {
+    Escreve("ruim.qtz", "{}");
+    Escreve("ruim.obj", "v 1 2 3\nf 1 2 9\n");
+    for (const char* nome : {"inexistente.qtz", "ruim.qtz", "ruim.obj"}) {
+        SCOPED_TRACE(nome);
+        TFormMain janela;
+        bool mostrada = false;
+        const std::vector<std::string> mensagens = TesteUi::Mensagens([&] {
+            MostraAoIniciar(janela, Caminho(nome));
+            mostrada = janela.isVisible();
+            QCoreApplication::processEvents();
+        });
+        EXPECT_TRUE(mostrada);
+        ASSERT_EQ(mensagens.size(), 1u);
+        EXPECT_TRUE(QString::fromStdString(mensagens.front()).contains(nome)) << mensagens.front();
+        EXPECT_EQ(CenaExata::Cena(janela.Cena()), CenaExata::Cena(Cena()));  // the fixture's start-up scene
+        EXPECT_FALSE(janela.Modificada());
+    }
+    // The program itself keeps its window, with the message, instead of ending.
+    QProcess programa;
+    Inicia(programa, {Caminho("inexistente.qtz")}, {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_FALSE(programa.waitForFinished(2000)) << programa.readAllStandardError().toStdString();
+    EXPECT_FALSE(programa.readAllStandardError().contains("inexistente.qtz"));
+    programa.kill();
+    programa.waitForFinished();
+}
+
+TEST_F(Programa, WithoutADisplayTheWindowSaysSoInOneLineAndExits1) {
+    for (const QStringList& variaveis : {QStringList{}, QStringList{"DISPLAY=:7913"}}) {
+        for (const QStringList& argumentos : {QStringList{}, QStringList{Caminho("cena.qtz")}}) {
+            SCOPED_TRACE((variaveis + argumentos).join(' ').toStdString());
+            const TSaida saida = Roda(argumentos, variaveis);
+            EXPECT_EQ(saida.Codigo, 1);
+            EXPECT_TRUE(saida.Erro.startsWith("qtz8270: a janela precisa de uma tela")) << saida.Erro.toStdString();
+            EXPECT_EQ(saida.Erro.count('\n'), 1) << saida.Erro.toStdString();
+        }
+    }
 }
 
 TEST_F(Programa, HelpAndVersionNeedNoDisplay) {

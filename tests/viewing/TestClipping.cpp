@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TLimitesWindow Padrao{0, 400, 0, 300};
+constexpr TRetanguloWindow Padrao{0, 400, 0, 300};
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -19,7 +19,7 @@ struct CasoPonto {
 class ClipPontoNaWindow : public ::testing::TestWithParam<CasoPonto> {};
 
 TEST_P(ClipPontoNaWindow, AceitaSoOQueEstaDentroComAsBordas) {
-    const TWindow window(Padrao.XwMin, Padrao.XwMax, Padrao.YwMin, Padrao.YwMax);
+    const TWindow window(Padrao);
     const CasoPonto& c = GetParam();
     EXPECT_EQ(TClipping::ClipPonto(TPonto("", c.ponto.X, c.ponto.Y, 0), window), c.dentro) << c.ponto;
 }
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoReta {
     const char* descricao;
-    TLimitesWindow window;
+    TRetanguloWindow window;
     XY inicial, final;
     RetaEsperada esperada;
 };
@@ -44,7 +44,7 @@ class ClipRetaNaWindow : public ::testing::TestWithParam<CasoReta> {};
 
 TEST_P(ClipRetaNaWindow, DaAParteVisivel) {
     const CasoReta& c = GetParam();
-    const TWindow window(c.window.XwMin, c.window.XwMax, c.window.YwMin, c.window.YwMax);
+    const TWindow window(c.window);
     EXPECT_TRUE(ResultadoE(TClipping::ClipReta(Reta(c.inicial, c.final), window), c.esperada));
 }
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Differences of such ends overflow; the line still crosses the window.
 TEST(ClipReta, ExtremosEnormesQueCruzamAWindowDaoUmaRetaDentro) {
-    const TWindow window(Padrao.XwMin, Padrao.XwMax, Padrao.YwMin, Padrao.YwMax);
+    const TWindow window(Padrao);
     const auto recortada = TClipping::ClipReta(Reta({-1e308, -1e308}, {1e308, 1e308}), window);
     ASSERT_TRUE(recortada);
     for (const TPonto& p : {recortada->PontoInicial, recortada->PontoFinal}) EXPECT_TRUE(TClipping::ClipPonto(p, window));
@@ -126,7 +126,7 @@ TEST(ClipReta, HorizontalAteUmaBordaEnormeDaUmaRetaDentro) {
 }
 
 TEST(ClipReta, RecortadaLevaONomeDaRetaEOZDeCadaExtremoComPontosSemNome) {
-    const TWindow window(Padrao.XwMin, Padrao.XwMax, Padrao.YwMin, Padrao.YwMax);
+    const TWindow window(Padrao);
     const TReta linha("Eixo X", TPonto("a", 450, 150, 7), TPonto("b", -50, 100, 3));
     const auto recortada = TClipping::ClipReta(linha, window);
     ASSERT_TRUE(recortada);
@@ -139,7 +139,7 @@ TEST(ClipReta, RecortadaLevaONomeDaRetaEOZDeCadaExtremoComPontosSemNome) {
 }
 
 TEST(ClipReta, AceitaInteiraNaOrdemDaOrigem) {
-    const TWindow window(Padrao.XwMin, Padrao.XwMax, Padrao.YwMin, Padrao.YwMax);
+    const TWindow window(Padrao);
     const TReta linha("r", TPonto("a", 20, 20, 1), TPonto("b", 10, 10, 2));
     const auto copia = TClipping::ClipReta(linha, window);
     ASSERT_TRUE(copia);

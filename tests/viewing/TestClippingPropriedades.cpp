@@ -23,14 +23,14 @@ double DistanciaAoSegmento(XY p, XY a, XY b) {
     return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
 }
 
-class PropriedadesDoRecorte : public ::testing::TestWithParam<TLimitesWindow> {
+class PropriedadesDoRecorte : public ::testing::TestWithParam<TRetanguloWindow> {
 protected:
     using Gerador = std::function<std::array<XY, 2>()>;
 
     void SetUp() override { w_ = GetParam(); }
 
-    double Largura() const { return w_.XwMax - w_.XwMin; }
-    double Altura() const { return w_.YwMax - w_.YwMin; }
+    double Largura() const { return w_.XMax - w_.XMin; }
+    double Altura() const { return w_.YMax - w_.YMin; }
     double Uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(aleatorio_); }
     int Inteiro(int a, int b) { return std::uniform_int_distribution<int>(a, b)(aleatorio_); }
     template <class T, std::size_t N>
@@ -39,8 +39,8 @@ protected:
     }
 
     XY Livre() {
-        return {Uniforme(w_.XwMin - Largura(), w_.XwMax + Largura()),
-                Uniforme(w_.YwMin - Altura(), w_.YwMax + Altura())};
+        return {Uniforme(w_.XMin - Largura(), w_.XMax + Largura()),
+                Uniforme(w_.YMin - Altura(), w_.YMax + Altura())};
     }
 
     // A coordinate on a bound or a little to either side of it.
@@ -53,13 +53,13 @@ protected:
     XY PertoDeUmaBorda() {
         XY p = Livre();
         switch (Inteiro(0, 5)) {
-            case 0: p.X = PertoDe(w_.XwMin); break;
-            case 1: p.X = PertoDe(w_.XwMax); break;
-            case 2: p.Y = PertoDe(w_.YwMin); break;
-            case 3: p.Y = PertoDe(w_.YwMax); break;
+            case 0: p.X = PertoDe(w_.XMin); break;
+            case 1: p.X = PertoDe(w_.XMax); break;
+            case 2: p.Y = PertoDe(w_.YMin); break;
+            case 3: p.Y = PertoDe(w_.YMax); break;
             default:  // near a corner
-                p.X = PertoDe(Inteiro(0, 1) ? w_.XwMin : w_.XwMax);
-                p.Y = PertoDe(Inteiro(0, 1) ? w_.YwMin : w_.YwMax);
+                p.X = PertoDe(Inteiro(0, 1) ? w_.XMin : w_.XMax);
+                p.Y = PertoDe(Inteiro(0, 1) ? w_.YMin : w_.YMax);
         }
         return p;
     }
@@ -70,15 +70,15 @@ protected:
             if (Inteiro(0, 1)) return Inteiro(0, 1) ? menor : maior;
             return std::round(Uniforme(menor - (maior - menor), maior + (maior - menor)));
         };
-        return {coordenada(w_.XwMin, w_.XwMax), coordenada(w_.YwMin, w_.YwMax)};
+        return {coordenada(w_.XMin, w_.XMax), coordenada(w_.YMin, w_.YMax)};
     }
 
     // A point of the corner region on the given sides (−1 before the window, +1 after).
     XY NoCanto(int ladoX, int ladoY) {
-        const double x = ladoX < 0 ? Uniforme(w_.XwMin - 2 * Largura(), w_.XwMin - 1e-9)
-                                   : Uniforme(w_.XwMax + 1e-9, w_.XwMax + 2 * Largura());
-        const double y = ladoY < 0 ? Uniforme(w_.YwMin - 2 * Altura(), w_.YwMin - 1e-9)
-                                   : Uniforme(w_.YwMax + 1e-9, w_.YwMax + 2 * Altura());
+        const double x = ladoX < 0 ? Uniforme(w_.XMin - 2 * Largura(), w_.XMin - 1e-9)
+                                   : Uniforme(w_.XMax + 1e-9, w_.XMax + 2 * Largura());
+        const double y = ladoY < 0 ? Uniforme(w_.YMin - 2 * Altura(), w_.YMin - 1e-9)
+                                   : Uniforme(w_.YMax + 1e-9, w_.YMax + 2 * Altura());
         return {x, y};
     }
 
@@ -89,7 +89,7 @@ protected:
 
     // A segment through a corner of the window, from either side.
     std::array<XY, 2> PorUmCanto() {
-        const XY canto{Inteiro(0, 1) ? w_.XwMin : w_.XwMax, Inteiro(0, 1) ? w_.YwMin : w_.YwMax};
+        const XY canto{Inteiro(0, 1) ? w_.XMin : w_.XMax, Inteiro(0, 1) ? w_.YMin : w_.YMax};
         const XY a = Inteira();
         const double s = Um(std::array<double, 4>{0.25, 0.5, 1, 3});
         return {a, XY{canto.X + s * (canto.X - a.X), canto.Y + s * (canto.Y - a.Y)}};
@@ -100,20 +100,20 @@ protected:
         for (int k = 0; k <= 256; ++k) {
             const double t = k / 256.0;
             const double x = a.X + t * (b.X - a.X), y = a.Y + t * (b.Y - a.Y);
-            if (x > w_.XwMin + margem && x < w_.XwMax - margem && y > w_.YwMin + margem && y < w_.YwMax - margem)
+            if (x > w_.XMin + margem && x < w_.XMax - margem && y > w_.YMin + margem && y < w_.YMax - margem)
                 return true;
         }
         return false;
     }
 
     void Verifica(const Gerador& gerador, int quantidade) {
-        const TWindow window(w_.XwMin, w_.XwMax, w_.YwMin, w_.YwMax);
+        const TWindow window(w_);
         for (int n = 0; n < quantidade; ++n) {
             const auto [a, b] = gerador();
             const auto recortada = TClipping::ClipReta(Reta(a, b), window);
             if (recortada) {
                 for (const TPonto* p : {&recortada->PontoInicial, &recortada->PontoFinal}) {
-                    ASSERT_TRUE(w_.XwMin <= p->X && p->X <= w_.XwMax && w_.YwMin <= p->Y && p->Y <= w_.YwMax)
+                    ASSERT_TRUE(w_.XMin <= p->X && p->X <= w_.XMax && w_.YMin <= p->Y && p->Y <= w_.YMax)
                         << a << "-" << b << " deu o extremo " << XY{p->X, p->Y} << " fora de " << w_;
                     ASSERT_LE(DistanciaAoSegmento({p->X, p->Y}, a, b), 1 + 1e-6)
                         << a << "-" << b << " deu o extremo " << XY{p->X, p->Y} << " longe do segmento";
@@ -124,7 +124,7 @@ protected:
         }
     }
 
-    TLimitesWindow w_{};
+    TRetanguloWindow w_{};
     std::mt19937 aleatorio_{8270};
 };
 
@@ -152,7 +152,7 @@ TEST_P(PropriedadesDoRecorte, SegmentosPorUmCanto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PropriedadesDoRecorte,
-                         ::testing::Values(TLimitesWindow{0, 400, 0, 300}, TLimitesWindow{-233, 233, -262, 262},
-                                           TLimitesWindow{-33, 33, -62, 62}, TLimitesWindow{-25, 25, 975, 1025}));
+                         ::testing::Values(TRetanguloWindow{0, 400, 0, 300}, TRetanguloWindow{-233, 233, -262, 262},
+                                           TRetanguloWindow{-33, 33, -62, 62}, TRetanguloWindow{-25, 25, 975, 1025}));
 
 }  // namespace

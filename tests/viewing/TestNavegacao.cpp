@@ -24,13 +24,10 @@ protected:
 
     const TReta& Eixo(int slot) { return dynamic_cast<const TReta&>(cena.DisplayFile(slot)); }
 
-    ::testing::AssertionResult WindowE(TLimitesWindow e) {
-        const TWindow& w = cena.Window();
-        if (w.GetXwMin() == e.XwMin && w.GetXwMax() == e.XwMax && w.GetYwMin() == e.YwMin &&
-            w.GetYwMax() == e.YwMax)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "(" << w.GetXwMin() << ", " << w.GetXwMax() << ", " << w.GetYwMin()
-                                             << ", " << w.GetYwMax() << ")";
+    ::testing::AssertionResult WindowE(TRetanguloWindow e) {
+        const TRetanguloWindow w = cena.Window().Limites();
+        if (w == e) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << w;
     }
 
     TCena cena{TWindow(-233, 233, -262, 262)};

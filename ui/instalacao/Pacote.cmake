@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in a build folder, after building the program.
 set(CPACK_PACKAGE_NAME qtz8270)
 set(CPACK_PACKAGE_VENDOR "QTZ8270")
-set(CPACK_PACKAGE_CONTACT "QTZ8270 <qtz8270@localhost>")
+set(CPACK_PACKAGE_CONTACT "QTZ8270 maintainers <maintainers@users.noreply.c-seed-270a3e84.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bancada de computação gráfica")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Uma bancada de computação gráfica interativa, em português: pontos, retas,\n"
