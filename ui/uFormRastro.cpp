@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QFontMetrics>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <QLabel>
 #include <QStyle>
 #include <QTableWidget>
@@ -76,9 +79,7 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabela_);
 }
 
-void TFormRastro::MostraPontos(const TObjeto& objeto) {
-    std::vector<double> coordenadas;
-    AcrescentaCoordenadas(objeto, coordenadas);
+void TFormRastro::MostraPontos(const std::vector<double>& coordenadas) {
     for (std::size_t k = 0; k + 2 < coordenadas.size(); k += 3) {
         TLinha& linha = NovaLinha(QStringLiteral("Ponto %1").arg(k / 3 + 1));
         linha.Celulas[Mundo] = Coordenadas({coordenadas[k], coordenadas[k + 1], coordenadas[k + 2]});
@@ -110,14 +111,55 @@ TFormRastro::TLinha& TFormRastro::NovaLinha(const QString& titulo) {
     return linhas_.back();
 }
 
+namespace {
+
+bool MesmosBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool MesmosBits(const TXYZ& a, const TXYZ& b) { return MesmosBits(a.X, b.X) && MesmosBits(a.Y, b.Y) && MesmosBits(a.Z, b.Z); }
+
+template <std::size_t N>
+bool MesmosBits(const TXYZ (&a)[N], const TXYZ (&b)[N]) {
+    return std::equal(a, a + N, b, [](const TXYZ& p, const TXYZ& q) { return MesmosBits(p, q); });
+}
+
+bool MesmosBits(const TPassagem& a, const TPassagem& b) {
+    return a.Ponto == b.Ponto && a.Recortada == b.Recortada && a.Fim == b.Fim && a.Codigos[0] == b.Codigos[0] &&
+           a.Codigos[1] == b.Codigos[1] && MesmosBits(a.Mundo, b.Mundo) && MesmosBits(a.NaFrente, b.NaFrente) &&
+           MesmosBits(a.Projetada, b.Projetada) && MesmosBits(a.Visivel, b.Visivel);
+}
+
+}  // namespace
+
+bool TFormRastro::TFonte::operator==(const TFonte& outra) const {
+    const auto bits = [](const auto& a, const auto& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) { return MesmosBits(p, q); });
+    };
+    return Objeto == outra.Objeto && Titulo == outra.Titulo && Perspectiva == outra.Perspectiva &&
+           MesmosBits(Distancia, outra.Distancia) && Viewport.XvMin == outra.Viewport.XvMin &&
+           Viewport.XvMax == outra.Viewport.XvMax && Viewport.YvMin == outra.Viewport.YvMin &&
+           Viewport.YvMax == outra.Viewport.YvMax && MesmosBits(Window.XMin, outra.Window.XMin) &&
+           MesmosBits(Window.XMax, outra.Window.XMax) && MesmosBits(Window.YMin, outra.Window.YMin) &&
+           MesmosBits(Window.YMax, outra.Window.YMax) && bits(Coordenadas, outra.Coordenadas) &&
+           bits(Passagens, outra.Passagens);
+}
+
 void TFormRastro::Atualiza(const TCena& cena, const TViewport& viewport) {
+    // What the table is made of: when none of it has changed since the last
+    // refill (a redraw of the same scene), there is nothing to do.
+    TFonte fonte{cena.Rastreado(), {}, {}, cena.Rastro().Passagens, cena.Perspectiva, cena.Distancia, viewport,
+                 cena.Window().Limites()};
+    if (fonte.Objeto) {
+        fonte.Titulo = fonte.Objeto->Tipo + "(" + fonte.Objeto->Nome + ")";
+        AcrescentaCoordenadas(*fonte.Objeto, fonte.Coordenadas);
+    }
+    if (fonte_ && *fonte_ == fonte) return;
+    fonte_ = std::move(fonte);
     linhas_.clear();
-    const TObjeto* objeto = cena.Rastreado();
-    if (!objeto) {
+    if (!fonte_->Objeto) {
         titulo_->setText(QStringLiteral("Nenhum objeto foi selecionado!"));
     } else {
-        titulo_->setText(QString::fromStdString(objeto->Tipo + "(" + objeto->Nome + ")"));
-        MostraPontos(*objeto);
+        titulo_->setText(QString::fromStdString(fonte_->Titulo));
+        MostraPontos(fonte_->Coordenadas);
         MostraPassagens(cena, viewport);
     }
     Preenche();
