@@ -172,53 +172,69 @@ std::optional<int> VerticeLigado(double ligacao, int numVertices) {
 // lands on.
 struct TVerticeVisto {
     bool Interior;
+    bool ComPixel;  // inside, and landing on a pixel of a painter onto pixels
+    TPixel Pixel;
     TXYZ Visto;
-    std::optional<TPixel> Pixel;
 };
+
+// A vertex table's worth of vertices, each with all its links.
+constexpr int MaxVistos = std::tuple_size_v<TTabelaVertices>;
 
 // What the pipeline and the painter would do to every link, with each vertex worked
 // out once: a link between two inside vertices goes straight to the painter (the
-// pipeline would hand it on unchanged), any other through the whole pipeline.
-void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<TVerticeVisto> vistos, int colunas) {
-    const int n = static_cast<int>(vistos.size());
+// pipeline would hand it on unchanged), any other through the whole pipeline. The
+// links between pixels are handed over together at the end: in the object's one
+// pen, their order changes nothing.
+void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, int colunas) {
+    const int n = objeto.QuantidadeVertices();
+    TVerticeVisto vistos[MaxVistos];
+    TCaixaVisao caixa(desenho.Pipeline);
     for (int i = 1; i <= n; ++i) {
-        TVerticeVisto& v = vistos[static_cast<std::size_t>(i - 1)];
-        const std::optional<TXYZ> visto = desenho.Pipeline.Interior(Linha(objeto.MatrizVertices, i));
+        const TXYZ p = Linha(objeto.MatrizVertices, i);
+        caixa.Inclui(p);
+        TVerticeVisto& v = vistos[i - 1];
+        const std::optional<TXYZ> visto = desenho.Pipeline.Interior(p);
         v.Interior = visto.has_value();
+        v.ComPixel = false;
         if (!visto) continue;
         v.Visto = *visto;
-        if (desenho.Pixels) v.Pixel = desenho.Pixels->PixelDe(visto->X, visto->Y);
+        if (!desenho.Pixels) continue;
+        const std::optional<TPixel> pixel = desenho.Pixels->PixelDe(visto->X, visto->Y);
+        v.ComPixel = pixel.has_value();
+        if (pixel) v.Pixel = *pixel;
     }
+    if (caixa.Invisivel()) return;
+    TParDePixels diretos[MaxVistos * TObjeto3d::MaxLigacoes];
+    std::size_t numDiretos = 0;
     for (int i = 1; i <= n; ++i) {
-        const TVerticeVisto& a = vistos[static_cast<std::size_t>(i - 1)];
+        const TVerticeVisto& a = vistos[i - 1];
         const double* ligacoes = objeto.MatrizLigacoes.Linha(i);
         for (int j = 0; j < colunas && ligacoes[j] != 0.0; ++j) {
             const std::optional<int> ligado = VerticeLigado(ligacoes[j], n);
             if (!ligado) continue;
-            const TVerticeVisto& b = vistos[static_cast<std::size_t>(*ligado - 1)];
-            if (!(a.Interior && b.Interior))
+            const TVerticeVisto& b = vistos[*ligado - 1];
+            if (a.ComPixel && b.ComPixel)
+                diretos[numDiretos++] = {a.Pixel, b.Pixel};
+            else if (!(a.Interior && b.Interior))
                 desenho.Segmento(Linha(objeto.MatrizVertices, i), Linha(objeto.MatrizVertices, *ligado));
             else if (!desenho.Pixels)
                 desenho.Desenhista.DesenhaReta(a.Visto.X, a.Visto.Y, b.Visto.X, b.Visto.Y);
-            else if (a.Pixel && b.Pixel)
-                desenho.Pixels->DesenhaSegmento(*a.Pixel, *b.Pixel);
         }
     }
+    if (numDiretos > 0) desenho.Pixels->DesenhaSegmentos(std::span(diretos, numDiretos));
 }
 
 void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto) {
     const int n = objeto.QuantidadeVertices();
+    const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
+    // A vertex table's worth fits on the stack; a traced object records every link.
+    if (n <= MaxVistos && !desenho.Pipeline.Rastreando()) {
+        LigacoesVistas(desenho, objeto, colunas);
+        return;
+    }
     TCaixaVisao caixa(desenho.Pipeline);
     for (int i = 1; i <= n; ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
     if (caixa.Invisivel()) return;
-    const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
-    // A vertex table's worth fits on the stack; a traced object records every link.
-    constexpr int MaxVistos = std::tuple_size_v<TTabelaVertices>;
-    if (n <= MaxVistos && !desenho.Pipeline.Rastreando()) {
-        TVerticeVisto vistos[MaxVistos];
-        LigacoesVistas(desenho, objeto, std::span(vistos, static_cast<std::size_t>(n)), colunas);
-        return;
-    }
     for (int i = 1; i <= n; ++i) {
         const TXYZ p = Linha(objeto.MatrizVertices, i);
         const double* ligacoes = objeto.MatrizLigacoes.Linha(i);

@@ -66,6 +66,10 @@ public:
     }
     // The segment between two pixels, both included.
     virtual void DesenhaSegmento(TPixel a, TPixel b) = 0;
+    // Segments all in the pen's colour, in any order: the same as one at a time.
+    virtual void DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
+        for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
+    }
 
 protected:
     TDesenhistaPixels(const TViewport& viewport, const TWindow& window) : mapeamento_(viewport, window) {}

@@ -50,6 +50,11 @@ struct TPixel {
     int X, Y;
 };
 
+// The two end pixels of a segment.
+struct TParDePixels {
+    TPixel A, B;
+};
+
 // The pixel a viewport point lands on; none when either coordinate does not.
 inline std::optional<TPixel> PixelDe(const TPontoViewport& p) {
     const std::optional<int> x = Pixel(p.X), y = Pixel(p.Y);
