@@ -35,7 +35,7 @@ std::unique_ptr<TPasso> Executa(TTipoPasso tipo, TCena& cena, TVistaCena& vista)
         case TTipoPasso::Mover:
             return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::Movimento(TMovimento::Direita));
         case TTipoPasso::Rotacao:
-            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::RotacaoDaWindow(2, 45));
+            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::RotacaoDaWindow(TEixo::Z, 45));
         case TTipoPasso::Projecao:
             return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::Projecao(!cena.Perspectiva));
         case TTipoPasso::Zoom: return TPassoZoom::Executa(nome, cena, vista, TZoom::Menos);

@@ -126,7 +126,7 @@ void MalhaPasso(benchmark::State& estado) {
             switch (passo) {
                 case TPassoDeBench::Mover: documento.Navega(ida ? TMovimento::Direita : TMovimento::Esquerda); break;
                 case TPassoDeBench::Zoom: documento.AplicaZoom(ida ? TZoom::Mais : TZoom::Menos); break;
-                case TPassoDeBench::Rotacao: documento.RotacionaWindow(2, ida ? 45 : -45); break;
+                case TPassoDeBench::Rotacao: documento.RotacionaWindow(TEixo::Z, ida ? 45 : -45); break;
                 case TPassoDeBench::Arraste:
                     arraste->Desloca(ida ? 230 : 200, ida ? 240 : 200);
                     documento.Redesenha();
@@ -163,7 +163,7 @@ void MalhaHistorico(benchmark::State& estado) {
         const std::size_t antes = ContaAlocacoes::BytesVivos();
         for (int i = 0; i < 100; ++i) {
             if (estado.range(0) == 1 && i % 10 == 9)
-                documento.RotacionaWindow(1, 30);
+                documento.RotacionaWindow(TEixo::Y, 30);
             else
                 documento.Navega(movimentos[i % 6]);
         }

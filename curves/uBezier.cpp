@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
-TBezier::TBezier(std::string Nome) : TObjetoPontos(std::move(Nome), "Bezier") {}
+#include "model/uClasse.h"
+
+TBezier::TBezier(std::string Nome) : TObjetoPontos(std::move(Nome), TipoDaClasse(TClasse::Bezier)) {}
 
 TPonto TBezier::Avaliar(double t) const {
     const TXYZ p = AvaliarCoordenadas(t);

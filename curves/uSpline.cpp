@@ -4,7 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-TSpline::TSpline(std::string Nome) : TObjetoPontos(std::move(Nome), "Spline"), matrizBase_(CriarMatrizBase()) {}
+#include "model/uClasse.h"
+
+TSpline::TSpline(std::string Nome)
+    : TObjetoPontos(std::move(Nome), TipoDaClasse(TClasse::Spline)), matrizBase_(CriarMatrizBase()) {}
 
 TMatriz TSpline::CriarMatrizBase() {
     const double base[4][4] = {{-1.0 / 6, 1.0 / 2, -1.0 / 2, 1.0 / 6},

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "model/uCentro.h"
+#include "model/uClasse.h"
 #include "model/uMatrizPontos.h"
+#include "model/uRotacao.h"
 
 namespace {
 // The uniform cubic B-spline blending functions at s.
@@ -16,7 +18,7 @@ std::array<double, 4> Mistura(double s) {
 }
 }  // namespace
 
-TSuperficie::TSuperficie(std::string Nome) : TObjeto(std::move(Nome), ""), MatrizPontos(NumPontosControle, 3) {}
+TSuperficie::TSuperficie(std::string Nome) : TObjeto(std::move(Nome), TipoDaClasse(TClasse::Superficie)), MatrizPontos(NumPontosControle, 3) {}
 
 void TSuperficie::DefinirPonto(int i, double X, double Y, double Z) {
     MatrizPontos.DefinirElemento(i, 1, X);
@@ -61,7 +63,8 @@ std::vector<std::vector<TPonto>> TSuperficie::GerarMalha(int nu, int nv, int m) 
 std::optional<TPonto> TSuperficie::Centro() const { return MediaDasLinhas(MatrizPontos); }
 
 void TSuperficie::Rotacionar(int modo, int eixo, int angulo) {
-    TransformaEmTorno(*this, modo == ModoCentro, [&] { RotacionaLinhas(MatrizPontos, eixo, angulo); });
+    TransformaEmTorno(*this, ModoDe(modo) == TModoRotacao::Centro,
+                      [&] { RotacionaLinhas(MatrizPontos, EixoDe(eixo), angulo); });
 }
 
 void TSuperficie::Transladar(double dx, double dy, double dz) { TransladaLinhas(MatrizPontos, dx, dy, dz); }

@@ -32,7 +32,7 @@ QString NomeDoMovimento(TMovimento movimento) {
     return {};
 }
 
-QString NomeDaRotacao(int eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(u"XYZ"[eixo])); }
+QString NomeDaRotacao(TEixo eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
 
 // Runs a file operation; its failure is shown to the user and gives false.
 template <class Operacao>
@@ -139,7 +139,7 @@ void TDocumento::Navega(const QString& nome, const TNavegacao& navegacao) {
 
 void TDocumento::Navega(TMovimento movimento) { Navega(NomeDoMovimento(movimento), TNavegacao::Movimento(movimento)); }
 
-void TDocumento::RotacionaWindow(int eixo, int angulo) {
+void TDocumento::RotacionaWindow(TEixo eixo, int angulo) {
     Navega(NomeDaRotacao(eixo), TNavegacao::RotacaoDaWindow(eixo, angulo));
 }
 

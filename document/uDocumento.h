@@ -69,7 +69,7 @@ public:
     // leaves the object as it was, and the exception goes on.
     void Transforma(int slot, const QString& nome, const TTransformacao& transformacao);
     void Navega(TMovimento movimento);
-    void RotacionaWindow(int eixo, int angulo);
+    void RotacionaWindow(TEixo eixo, int angulo);
     // A zoom step with its redraw; one refused at the limit shows its message.
     void AplicaZoom(TZoom zoom);
     // The same step without the redraw (the wheel takes several, then redraws once).

@@ -1,8 +1,9 @@
 #include "files/uArquivoCena.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <optional>
+#include <simdjson.h>
 
 #include "files/uArquivoDisco.h"
 #include "files/uCenaJson.h"
@@ -55,30 +56,75 @@ QString MotivoDoErro(const QByteArray& texto, const QJsonParseError& erro) {
         .arg(MotivoSintaxe(erro.error), LinhaEColuna(texto, erro.offset - 1));
 }
 
+// Qt's verdict on a text that is no JSON, told as it tells it; none when Qt takes it.
+std::optional<QString> MotivoDoQt(const QByteArray& texto) {
+    QJsonParseError erro{};
+    QJsonDocument::fromJson(texto, &erro);
+    if (erro.error == QJsonParseError::NoError) return std::nullopt;
+    return MotivoDoErro(texto, erro);
+}
+
+// What simdjson refuses that Qt's parser takes.
+QString MotivoDoSimdjson(simdjson::error_code erro) {
+    switch (erro) {
+        case simdjson::STRING_ERROR:
+            return QStringLiteral("há um texto com um caractere que não existe (um escape de \\uD800 a \\uDFFF fora de "
+                                  "um par)");
+        case simdjson::NUMBER_ERROR: return QStringLiteral("há um número escrito fora da forma que o JSON pede");
+        case simdjson::DEPTH_ERROR: return QStringLiteral("há listas ou objetos aninhados fundo demais");
+        default: break;
+    }
+    return QStringLiteral("o texto não pôde ser lido (%1)").arg(QLatin1StringView(simdjson::error_message(erro)));
+}
+
+// The message for a text the reader refused, either because simdjson did (at
+// posicao, when it is known) or because of what it holds.
+QString MotivoSintatico(const QByteArray& texto, simdjson::error_code erro, const char* posicao) {
+    if (std::optional<QString> motivo = MotivoDoQt(texto)) return *motivo;
+    const QString motivo = QStringLiteral("não é um documento JSON válido: %1").arg(MotivoDoSimdjson(erro));
+    if (posicao == nullptr) return motivo;
+    return QStringLiteral("%1, na %2").arg(motivo, LinhaEColuna(texto, posicao - texto.constData()));
+}
+
+QString MotivoDoConteudo(const QByteArray& texto, const QString& motivoDoConteudo) {
+    return MotivoDoQt(texto).value_or(motivoDoConteudo);
+}
+
 }  // namespace
 
 TConteudoCena LeCena(const QString& caminho) {
-    const QByteArray texto = LeArquivo(caminho);
+    const QByteArray texto = LeArquivo(caminho, simdjson::SIMDJSON_PADDING);
     if (EmBranco(texto)) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
-    QJsonParseError erro{};
-    const QJsonDocument documento = QJsonDocument::fromJson(texto, &erro);
-    if (erro.error != QJsonParseError::NoError) RecusaLeitura(caminho, MotivoDoErro(texto, erro));
-    const QJsonValue raiz = documento.isObject() ? QJsonValue(documento.object()) : QJsonValue(documento.array());
+    const char* posicao = nullptr;
     try {
-        return ConteudoDoDocumento(TValorJson(raiz));
+        simdjson::ondemand::parser leitor;
+        simdjson::ondemand::document documento =
+            Obtido(leitor.iterate(texto.constData(), static_cast<std::size_t>(texto.size()),
+                                  static_cast<std::size_t>(texto.capacity())));
+        try {
+            TConteudoCena conteudo = ConteudoDoDocumento(TValorJson(Obtido(documento.get_value())));
+            if (documento.current_location().error() != simdjson::OUT_OF_BOUNDS) throw TFalhaSintaxe{simdjson::TAPE_ERROR};
+            return conteudo;
+        } catch (const TFalhaSintaxe&) {
+            if (documento.current_location().get(posicao)) posicao = nullptr;
+            throw;
+        }
+    } catch (const TFalhaSintaxe& falha) {
+        RecusaLeitura(caminho, MotivoSintatico(texto, falha.Erro, posicao));
     } catch (const TFalhaConteudo& falha) {
-        RecusaLeitura(caminho, QString::fromStdString(falha.what()));
+        // A text that is no JSON is told as such, wherever its fault lies.
+        RecusaLeitura(caminho, MotivoDoConteudo(texto, QString::fromStdString(falha.what())));
     }
 }
 
 void GravaCena(const QString& caminho, const TCena& cena) {
-    QByteArray texto;
+    std::string texto;
     try {
-        texto = QJsonDocument(DocumentoDaCena(cena)).toJson(QJsonDocument::Compact);
+        texto = TextoDaCena(cena);
     } catch (const TFalhaConteudo& falha) {
         RecusaGravacao(caminho, QString::fromStdString(falha.what()));
     }
-    GravaArquivo(caminho, texto);
+    GravaArquivo(caminho, QByteArrayView(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
 void AplicaConteudo(TConteudoCena conteudo, TCena& cena) {

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QFile>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "files/uErroArquivo.h"
 
@@ -51,26 +54,38 @@ void RecusaGravacao(const QString& caminho, const QString& motivo) {
         QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(Nome(caminho), motivo).toStdString());
 }
 
-QByteArray LeArquivo(const QString& caminho) {
+QByteArray LeArquivo(const QString& caminho, qsizetype folga) {
     const QFileInfo info(caminho);
     // Only a regular file: a device or a pipe could be read forever.
     if (!info.isFile()) RecusaLeitura(caminho, MotivoAbertura(info));
     if (info.size() > MaiorArquivo) RecusaLeitura(caminho, QStringLiteral("é grande demais (mais de 512 MiB)"));
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) RecusaLeitura(caminho, MotivoAbertura(info));
-    QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) RecusaLeitura(caminho, QStringLiteral("houve um erro de leitura"));
+    QByteArray conteudo;
+    conteudo.reserve(info.size() + folga);
+    conteudo.resize(info.size());
+    const qint64 lidos = arquivo.read(conteudo.data(), conteudo.size());
+    // A file that grew since is read as it was; one that shrank, as it is now.
+    if (lidos >= 0) conteudo.resize(lidos);
+    if (lidos < 0 || arquivo.error() != QFileDevice::NoError) RecusaLeitura(caminho, QStringLiteral("houve um erro de leitura"));
     return conteudo;
 }
 
-void GravaArquivo(const QString& caminho, const QByteArray& conteudo) {
+void GravaArquivo(const QString& caminho, QByteArrayView conteudo) {
     QSaveFile arquivo(caminho);
     // Unbuffered, so that a short write shows here: Qt 6.4 commits a buffered file
     // whose last flush fell short, truncated.
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) RecusaGravacao(caminho, MotivoCriacao(caminho));
-    const bool escrito = arquivo.write(conteudo) == conteudo.size() && arquivo.error() == QFileDevice::NoError;
+    const bool escrito = arquivo.write(conteudo.data(), conteudo.size()) == conteudo.size() && arquivo.error() == QFileDevice::NoError;
     if (!escrito) arquivo.cancelWriting();
     if (arquivo.commit()) return;
     RecusaGravacao(caminho, escrito ? QStringLiteral("o arquivo novo não pôde tomar o lugar do anterior")
                                     : QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+}
+
+bool MesmoArquivo(const QString& um, const QString& outro) {
+    // The names as the system takes them, bytes and all.
+    auto caminho = [](const QString& nome) { return std::filesystem::path(QFile::encodeName(nome).toStdString()); };
+    std::error_code erro;
+    return std::filesystem::equivalent(caminho(um), caminho(outro), erro);
 }

@@ -1,15 +1,21 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Whole files, read and written only when the user asks. Every failure throws
 // TErroArquivo with one Portuguese sentence that names the file and says why.
 
-// A regular file's bytes.
-QByteArray LeArquivo(const QString& caminho);
+// A regular file's bytes, with room for folga more bytes after them (for a parser
+// that reads past the end).
+QByteArray LeArquivo(const QString& caminho, qsizetype folga = 0);
 // Writes through a QSaveFile: the file is replaced only once everything is written,
 // so a failure leaves any earlier file as it was.
-void GravaArquivo(const QString& caminho, const QByteArray& conteudo);
+void GravaArquivo(const QString& caminho, QByteArrayView conteudo);
+
+// Whether the two names lead to one file, through any link (the same device and
+// inode); false when either does not exist.
+bool MesmoArquivo(const QString& um, const QString& outro);
 
 // Whether a file holds nothing but white space.
 bool EmBranco(const QByteArray& conteudo);

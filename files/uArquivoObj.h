@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/uObjeto.h"
+#include "files/uMemoriaLivre.h"
 #include "viewing/uCena.h"
 
 // Wavefront OBJ models, read with Debian's tinyobjloader.
@@ -13,9 +14,12 @@
 // named after it, every edge once; one that needs more vertices or links than a
 // wireframe holds is split into several, numbered after the name. Points ("p")
 // become points; a file of vertices and no elements gives every vertex as a point.
-// A file that is not an OBJ model, is empty or names vertices that do not exist
-// throws TErroArquivo, and nothing is made.
-std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho);
+// Coordinates are read correctly rounded. A file that is not an OBJ model, is
+// empty, holds a number that is none or names a vertex that does not exist throws
+// TErroArquivo, naming the line, and nothing is made; so does a model that would
+// not fit in memoriaLivre bytes, found before anything is built. Time and memory
+// grow linearly with the file (docs/modelos-obj.md says by how much).
+std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t memoriaLivre = MemoriaLivre());
 
 // The display file as a standard OBJ: an "o" per object with its name, its points
 // as "v" at full precision, and "p" for a point, "l" for a line and for each link

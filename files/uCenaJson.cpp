@@ -1,11 +1,12 @@
 #include "files/uCenaJson.h"
 
-#include <QJsonArray>
+#include <QLocale>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <stdexcept>
-#include <tuple>
 
 #include "curves/uBezier.h"
 #include "curves/uSpline.h"
@@ -15,67 +16,58 @@
 #include "model/uPoligono.h"
 #include "model/uReta.h"
 #include "files/uLigacao.h"
-#include "files/uNumeroJson.h"
+#include "files/uEscritorJson.h"
 #include "viewing/uClasse.h"
 
 namespace {
 
-constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
-constexpr int MaxLigacoes = 6;
-using TLigacoes = std::array<double, MaxLigacoes>;
+using TLigacoes = std::array<double, TObjeto3d::MaxLigacoes>;
 
 // The kinds as the file names them.
-QString NomeDaClasse(TClasse classe) {
-    switch (classe) {
-        case TClasse::Ponto: return QStringLiteral("Ponto");
-        case TClasse::Reta: return QStringLiteral("Reta");
-        case TClasse::Poligono: return QStringLiteral("Poligono");
-        case TClasse::Bezier: return QStringLiteral("Bezier");
-        case TClasse::Spline: return QStringLiteral("Spline");
-        case TClasse::WireFrame: return QStringLiteral("WireFrame");
-        case TClasse::Superficie: return QStringLiteral("Superficie");
-        case TClasse::Outra: break;
-    }
-    return {};
-}
-
-constexpr TClasse Classes[] = {TClasse::Ponto,  TClasse::Reta,      TClasse::Poligono,  TClasse::Bezier,
-                               TClasse::Spline, TClasse::WireFrame, TClasse::Superficie};
-
-std::optional<TClasse> ClasseDoNome(const QString& nome) {
-    for (const TClasse classe : Classes)
-        if (NomeDaClasse(classe) == nome) return classe;
-    return std::nullopt;
+QString NomesNoArquivo() {
+    QStringList nomes;
+    for (const TDescricaoClasse& descricao : Classes) nomes << QString::fromLatin1(descricao.Nome);
+    return nomes.join(QStringLiteral(", "));
 }
 
 // The column (1 to 6) of the first link that the drawing reads (those before the
 // first 0) and that names no vertex; 0 when every one names a vertex.
 int LigacaoSemVertice(const TLigacoes& ligacoes, int numVertices) {
-    for (int j = 1; j <= MaxLigacoes && ligacoes[j - 1] != 0.0; ++j)
+    for (int j = 1; j <= TObjeto3d::MaxLigacoes && ligacoes[j - 1] != 0.0; ++j)
         if (!VerticeDaLigacao(ligacoes[j - 1], numVertices)) return j;
     return 0;
 }
 
 // ---- Writing ----
 
-QJsonArray Coordenadas(double x, double y, double z) { return {NumeroJson(x), NumeroJson(y), NumeroJson(z)}; }
+void Coordenadas(TEscritorJson& json, double x, double y, double z) {
+    json.AbreLista();
+    json.Numero(x);
+    json.Numero(y);
+    json.Numero(z);
+    json.FechaLista();
+}
 
-QJsonArray Coordenadas(const TMatriz& pontos, int linha) {
-    return Coordenadas(pontos.ObterElemento(linha, 1), pontos.ObterElemento(linha, 2), pontos.ObterElemento(linha, 3));
+void Coordenadas(TEscritorJson& json, const TMatriz& pontos, int linha) {
+    Coordenadas(json, pontos.ObterElemento(linha, 1), pontos.ObterElemento(linha, 2), pontos.ObterElemento(linha, 3));
 }
 
 // A point of an object: its coordinates, and its own name when it differs from the
 // object's (the axes' ends have none).
-QJsonArray PontoDoObjeto(const TPonto& ponto, const std::string& nomeDoObjeto) {
-    QJsonArray coordenadas = Coordenadas(ponto.X, ponto.Y, ponto.Z);
-    if (ponto.Nome != nomeDoObjeto) coordenadas.append(QString::fromStdString(ponto.Nome));
-    return coordenadas;
+void PontoDoObjeto(TEscritorJson& json, const TPonto& ponto, const std::string& nomeDoObjeto) {
+    json.AbreLista();
+    json.Numero(ponto.X);
+    json.Numero(ponto.Y);
+    json.Numero(ponto.Z);
+    if (ponto.Nome != nomeDoObjeto) json.Texto(ponto.Nome);
+    json.FechaLista();
 }
 
-QJsonArray PontosDe(const TObjetoPontos& objeto) {
-    QJsonArray pontos;
-    for (int i = 1; i <= objeto.NumPontos(); ++i) pontos.append(PontoDoObjeto(objeto.ObterPonto(i), objeto.Nome));
-    return pontos;
+void PontosDe(TEscritorJson& json, const TObjetoPontos& objeto) {
+    json.Campo("pontos");
+    json.AbreLista();
+    for (int i = 1; i <= objeto.NumPontos(); ++i) PontoDoObjeto(json, objeto.ObterPonto(i), objeto.Nome);
+    json.FechaLista();
 }
 
 [[noreturn]] void FalhaNoObjeto(int slot, const TObjeto& objeto, const QString& motivo) {
@@ -84,149 +76,205 @@ QJsonArray PontosDe(const TObjetoPontos& objeto) {
                              .toStdString());
 }
 
-void GravaWireFrame(const TObjeto3d& objeto, int slot, QJsonObject& json) {
+// Checked whole before a byte of it is written.
+void ConfereWireFrame(const TObjeto3d& objeto, int slot) {
     const int n = objeto.QuantidadeVertices();
-    if (n > MaxVertices)
+    if (n > TObjeto3d::MaxVertices)
         FalhaNoObjeto(slot, objeto,
-                      QStringLiteral("tem %1 vértices, mais do que os %2 de uma tabela de vértices").arg(n).arg(MaxVertices));
-    QJsonArray vertices, ligacoes;
+                      QStringLiteral("tem %1 vértices, mais do que os %2 de uma tabela de vértices").arg(n).arg(TObjeto3d::MaxVertices));
     for (int i = 1; i <= n; ++i) {
-        vertices.append(Coordenadas(objeto.MatrizVertices, i));
         TLigacoes linha{};
-        QJsonArray numeros;
-        for (int j = 1; j <= MaxLigacoes; ++j) {
-            linha[j - 1] = objeto.MatrizLigacoes.ObterElemento(i, j);
-            numeros.append(NumeroJson(linha[j - 1]));
-        }
+        for (int j = 1; j <= TObjeto3d::MaxLigacoes; ++j) linha[j - 1] = objeto.MatrizLigacoes.ObterElemento(i, j);
         if (const int j = LigacaoSemVertice(linha, n))
             FalhaNoObjeto(slot, objeto,
                           QStringLiteral("tem no vértice %1 uma ligação a %2, que não nomeia nenhum dos seus %3 vértices")
                               .arg(i)
                               .arg(linha[j - 1])
                               .arg(n));
-        ligacoes.append(numeros);
     }
-    json.insert(QLatin1StringView("vertices"), vertices);
-    json.insert(QLatin1StringView("ligacoes"), ligacoes);
 }
 
-QJsonObject ObjetoJson(const TObjeto& objeto, int slot) {
+void GravaWireFrame(TEscritorJson& json, const TObjeto3d& objeto) {
+    const int n = objeto.QuantidadeVertices();
+    json.Campo("vertices");
+    json.AbreLista();
+    for (int i = 1; i <= n; ++i) Coordenadas(json, objeto.MatrizVertices, i);
+    json.FechaLista();
+    json.Campo("ligacoes");
+    json.AbreLista();
+    for (int i = 1; i <= n; ++i) {
+        json.AbreLista();
+        for (int j = 1; j <= TObjeto3d::MaxLigacoes; ++j) json.Numero(objeto.MatrizLigacoes.ObterElemento(i, j));
+        json.FechaLista();
+    }
+    json.FechaLista();
+}
+
+void GravaObjeto(TEscritorJson& json, const TObjeto& objeto, int slot) {
     const TClasse classe = ClasseDe(objeto);
-    QJsonObject json{{QLatin1StringView("classe"), NomeDaClasse(classe)},
-                     {QLatin1StringView("nome"), QString::fromStdString(objeto.Nome)}};
+    if (classe == TClasse::Outra) FalhaNoObjeto(slot, objeto, QStringLiteral("é de uma classe que o formato não conhece"));
+    if (classe == TClasse::WireFrame) ConfereWireFrame(static_cast<const TObjeto3d&>(objeto), slot);
+    json.AbreObjeto();
+    json.Campo("classe");
+    json.Texto(NomeDaClasse(classe));
+    json.Campo("nome");
+    json.Texto(objeto.Nome);
     switch (classe) {
         case TClasse::Ponto: {
             const auto& ponto = static_cast<const TPonto&>(objeto);
-            json.insert(QLatin1StringView("ponto"), Coordenadas(ponto.X, ponto.Y, ponto.Z));
+            json.Campo("ponto");
+            Coordenadas(json, ponto.X, ponto.Y, ponto.Z);
             break;
         }
         case TClasse::Reta: {
             const auto& reta = static_cast<const TReta&>(objeto);
-            json.insert(QLatin1StringView("pontos"), QJsonArray{PontoDoObjeto(reta.PontoInicial, reta.Nome),
-                                                                PontoDoObjeto(reta.PontoFinal, reta.Nome)});
+            json.Campo("pontos");
+            json.AbreLista();
+            PontoDoObjeto(json, reta.PontoInicial, reta.Nome);
+            PontoDoObjeto(json, reta.PontoFinal, reta.Nome);
+            json.FechaLista();
             break;
         }
         case TClasse::Poligono:
         case TClasse::Bezier:
-        case TClasse::Spline:
-            json.insert(QLatin1StringView("pontos"), PontosDe(static_cast<const TObjetoPontos&>(objeto)));
-            break;
-        case TClasse::WireFrame: GravaWireFrame(static_cast<const TObjeto3d&>(objeto), slot, json); break;
+        case TClasse::Spline: PontosDe(json, static_cast<const TObjetoPontos&>(objeto)); break;
+        case TClasse::WireFrame: GravaWireFrame(json, static_cast<const TObjeto3d&>(objeto)); break;
         case TClasse::Superficie: {
-            QJsonArray pontos;
+            json.Campo("pontos");
+            json.AbreLista();
             for (int k = 1; k <= TSuperficie::NumPontosControle; ++k)
-                pontos.append(Coordenadas(static_cast<const TSuperficie&>(objeto).MatrizPontos, k));
-            json.insert(QLatin1StringView("pontos"), pontos);
+                Coordenadas(json, static_cast<const TSuperficie&>(objeto).MatrizPontos, k);
+            json.FechaLista();
             break;
         }
-        case TClasse::Outra: FalhaNoObjeto(slot, objeto, QStringLiteral("é de uma classe que o formato não conhece"));
+        case TClasse::Outra: break;
     }
-    return json;
+    json.FechaObjeto();
 }
 
 // ---- Reading ----
 
-std::array<double, 3> CoordenadasLidas(const TValorJson& valor) {
-    const std::vector<TValorJson> numeros = valor.Itens(3, QStringLiteral("números (X, Y, Z)"));
-    return {numeros[0].Numero(), numeros[1].Numero(), numeros[2].Numero()};
+std::array<double, 3> CoordenadasLidas(TValorJson valor) {
+    valor.ConfereQuantidade(3, QStringLiteral("números (X, Y, Z)"));
+    std::array<double, 3> xyz{};
+    std::size_t i = 0;
+    valor.ParaCadaItem([&](TValorJson& numero) { xyz[i++] = numero.Numero(); });
+    return xyz;
 }
 
-TPonto PontoLido(const TValorJson& valor, const std::string& nomeDoObjeto) {
-    const std::vector<TValorJson> itens = valor.Itens();
-    if (itens.size() != 3 && itens.size() != 4)
+TPonto PontoLido(TValorJson& valor, const std::string& nomeDoObjeto) {
+    const std::size_t itens = valor.Quantidade();
+    if (itens != 3 && itens != 4)
         valor.Falha(QStringLiteral("deveria haver 3 números (X, Y, Z) e, quando difere do nome do objeto, o nome do "
                                    "ponto, mas há %1 itens")
-                        .arg(itens.size()));
-    const std::string nome = itens.size() == 4 ? itens[3].Texto().toStdString() : nomeDoObjeto;
-    return TPonto(nome, itens[0].Numero(), itens[1].Numero(), itens[2].Numero());
+                        .arg(itens));
+    TPonto ponto("", 0, 0, 0);
+    std::size_t i = 0;
+    valor.ParaCadaItem([&](TValorJson& item) {
+        switch (i++) {
+            case 0: ponto.X = item.Numero(); break;
+            case 1: ponto.Y = item.Numero(); break;
+            case 2: ponto.Z = item.Numero(); break;
+            default: ponto.Nome = item.Texto();
+        }
+    });
+    if (itens == 3) ponto.Nome = nomeDoObjeto;
+    return ponto;
 }
 
 template <class TObjetoDePontos>
-std::unique_ptr<TObjeto> ComPontos(const TValorJson& json, std::string nome) {
+std::unique_ptr<TObjeto> ComPontos(TValorJson& json, std::string nome) {
     auto objeto = std::make_unique<TObjetoDePontos>(nome);
-    for (const TValorJson& item : json.Campo("pontos").Itens()) {
-        const TPonto ponto = PontoLido(item, nome);
+    json.Campo("pontos").ParaCadaItem([&](TValorJson& item) {
+        const TPonto ponto = PontoLido(item, objeto->Nome);
         objeto->AdicionarPonto(0, 0, 0);
         objeto->ObterPonto(objeto->NumPontos()) = ponto;
-    }
+    });
     return objeto;
 }
 
-std::unique_ptr<TObjeto> WireFrameLido(const TValorJson& json, std::string nome) {
-    const TValorJson campoVertices = json.Campo("vertices");
-    const std::vector<TValorJson> vertices = campoVertices.Itens();
-    if (vertices.size() > MaxVertices)
+std::unique_ptr<TObjeto> WireFrameLido(TValorJson& json, std::string nome) {
+    TValorJson campoVertices = json.Campo("vertices");
+    const std::size_t quantidade = campoVertices.Quantidade();
+    if (quantidade > TObjeto3d::MaxVertices)
         campoVertices.Falha(QStringLiteral("há %1 vértices, mais do que os %2 de uma tabela de vértices")
-                                .arg(vertices.size())
-                                .arg(MaxVertices));
-    const int n = static_cast<int>(vertices.size());
-    const std::vector<TValorJson> ligacoes =
-        json.Campo("ligacoes").Itens(n, QStringLiteral("listas de ligações, uma por vértice"));
+                                .arg(quantidade)
+                                .arg(TObjeto3d::MaxVertices));
+    const int n = static_cast<int>(quantidade);
     TTabelaVertices tabela{};
-    for (int i = 0; i < n; ++i) {
-        const auto [x, y, z] = CoordenadasLidas(vertices[static_cast<std::size_t>(i)]);
-        const std::vector<TValorJson> numeros =
-            ligacoes[static_cast<std::size_t>(i)].Itens(MaxLigacoes, QStringLiteral("ligações"));
+    std::size_t i = 0;
+    campoVertices.ParaCadaItem([&](TValorJson& vertice) {
+        const auto [x, y, z] = CoordenadasLidas(vertice);
+        tabela[i].X = x;
+        tabela[i].Y = y;
+        tabela[i++].Z = z;
+    });
+    TValorJson campoLigacoes = json.Campo("ligacoes");
+    campoLigacoes.ConfereQuantidade(quantidade, QStringLiteral("listas de ligações, uma por vértice"));
+    i = 0;
+    campoLigacoes.ParaCadaItem([&](TValorJson& numeros) {
+        numeros.ConfereQuantidade(TObjeto3d::MaxLigacoes, QStringLiteral("ligações"));
         TLigacoes linha{};
-        for (std::size_t j = 0; j < linha.size(); ++j) linha[j] = numeros[j].Numero();
-        if (const int j = LigacaoSemVertice(linha, n))
-            numeros[static_cast<std::size_t>(j - 1)].Falha(
-                QStringLiteral("a ligação %1 não nomeia nenhum dos %2 vértices").arg(linha[j - 1]).arg(n));
-        tabela[static_cast<std::size_t>(i)] = TVertice{x, y, z, linha[0], linha[1], linha[2], linha[3], linha[4], linha[5]};
-    }
+        std::size_t j = 0;
+        numeros.ParaCadaItem([&](TValorJson& numero) { linha[j++] = numero.Numero(); });
+        if (const int k = LigacaoSemVertice(linha, n))
+            numeros.FalhaNoItem(static_cast<std::size_t>(k - 1),
+                                QStringLiteral("a ligação %1 não nomeia nenhum dos %2 vértices").arg(linha[k - 1]).arg(n));
+        TVertice& registro = tabela[i++];
+        registro = TVertice{registro.X, registro.Y, registro.Z, linha[0], linha[1], linha[2], linha[3], linha[4], linha[5]};
+    });
     auto objeto = std::make_unique<TObjeto3d>(std::move(nome), n);
     objeto->CarregarVertices(tabela);
     return objeto;
 }
 
-std::unique_ptr<TObjeto> SuperficieLida(const TValorJson& json, std::string nome) {
+std::unique_ptr<TObjeto> SuperficieLida(TValorJson& json, std::string nome) {
     auto superficie = std::make_unique<TSuperficie>(std::move(nome));
-    const std::vector<TValorJson> pontos =
-        json.Campo("pontos").Itens(TSuperficie::NumPontosControle, QStringLiteral("pontos de controle"));
-    for (int k = 1; k <= TSuperficie::NumPontosControle; ++k) {
-        const auto [x, y, z] = CoordenadasLidas(pontos[static_cast<std::size_t>(k - 1)]);
-        superficie->DefinirPonto(k, x, y, z);
-    }
+    TValorJson pontos = json.Campo("pontos");
+    pontos.ConfereQuantidade(TSuperficie::NumPontosControle, QStringLiteral("pontos de controle"));
+    int k = 1;
+    pontos.ParaCadaItem([&](TValorJson& ponto) {
+        const auto [x, y, z] = CoordenadasLidas(ponto);
+        superficie->DefinirPonto(k++, x, y, z);
+    });
     return superficie;
 }
 
-std::unique_ptr<TObjeto> ObjetoLido(const TValorJson& json) {
-    const TValorJson campoClasse = json.Campo("classe");
-    const std::optional<TClasse> classe = ClasseDoNome(campoClasse.Texto());
-    if (!classe)
-        campoClasse.Falha(QStringLiteral("a classe \"%1\" não é nenhuma das conhecidas (Ponto, Reta, Poligono, Bezier, "
-                                         "Spline, WireFrame, Superficie)")
-                              .arg(campoClasse.Texto()));
-    std::string nome = json.Campo("nome").Texto().toStdString();
-    switch (*classe) {
+// The fields of each kind's objects.
+constexpr std::string_view CamposDoPonto[] = {"classe", "nome", "ponto"};
+constexpr std::string_view CamposDoWireFrame[] = {"classe", "nome", "vertices", "ligacoes"};
+constexpr std::string_view CamposDePontos[] = {"classe", "nome", "pontos"};
+
+std::span<const std::string_view> CamposDaClasse(TClasse classe) {
+    switch (classe) {
+        case TClasse::Ponto: return CamposDoPonto;
+        case TClasse::WireFrame: return CamposDoWireFrame;
+        case TClasse::Reta:
+        case TClasse::Poligono:
+        case TClasse::Bezier:
+        case TClasse::Spline:
+        case TClasse::Superficie:
+        case TClasse::Outra: break;
+    }
+    return CamposDePontos;
+}
+
+constexpr std::string_view CamposDoCabecalho[] = {"formato", "versao"};
+constexpr std::string_view CamposDaWindow[] = {"XwMin", "XwMax", "YwMin", "YwMax"};
+constexpr std::string_view CamposDoDocumento[] = {"arquivo", "window", "perspectiva", "distancia", "objetos"};
+
+std::unique_ptr<TObjeto> ObjetoDaClasse(TClasse classe, TValorJson& json, std::string nome) {
+    switch (classe) {
         case TClasse::Ponto: {
             const auto [x, y, z] = CoordenadasLidas(json.Campo("ponto"));
             return std::make_unique<TPonto>(std::move(nome), x, y, z);
         }
         case TClasse::Reta: {
-            const std::vector<TValorJson> pontos = json.Campo("pontos").Itens(2, QStringLiteral("pontos"));
-            TPonto inicial = PontoLido(pontos[0], nome), final = PontoLido(pontos[1], nome);
-            return std::make_unique<TReta>(std::move(nome), std::move(inicial), std::move(final));
+            TValorJson pontos = json.Campo("pontos");
+            pontos.ConfereQuantidade(2, QStringLiteral("pontos"));
+            std::vector<TPonto> pontas;
+            pontos.ParaCadaItem([&](TValorJson& ponto) { pontas.push_back(PontoLido(ponto, nome)); });
+            return std::make_unique<TReta>(std::move(nome), std::move(pontas[0]), std::move(pontas[1]));
         }
         case TClasse::Poligono: return ComPontos<TPoligono>(json, std::move(nome));
         case TClasse::Bezier: return ComPontos<TBezier>(json, std::move(nome));
@@ -238,16 +286,30 @@ std::unique_ptr<TObjeto> ObjetoLido(const TValorJson& json) {
     throw std::logic_error("ObjetoLido: classe sem nome");
 }
 
-void VerificaCabecalho(const TValorJson& documento) {
-    if (!documento.Valor().isObject() || !documento.Valor().toObject().contains(QLatin1StringView("arquivo")))
+std::unique_ptr<TObjeto> ObjetoLido(TValorJson& json) {
+    TValorJson campoClasse = json.Campo("classe");
+    const std::string_view nomeDaClasse = campoClasse.Texto();
+    const std::optional<TClasse> classe = ClasseDoNome(nomeDaClasse);
+    if (!classe)
+        campoClasse.Falha(QStringLiteral("a classe \"%1\" não é nenhuma das conhecidas (%2)")
+                              .arg(QString::fromUtf8(nomeDaClasse.data(), static_cast<qsizetype>(nomeDaClasse.size())),
+                                   NomesNoArquivo()));
+    std::unique_ptr<TObjeto> objeto = ObjetoDaClasse(*classe, json, std::string(json.Campo("nome").Texto()));
+    json.ConfereOutrosCampos(CamposDaClasse(*classe));
+    return objeto;
+}
+
+void VerificaCabecalho(TValorJson& documento) {
+    if (!documento.TemCampo("arquivo"))
         throw TFalhaConteudo("não é uma cena do QTZ8270 (falta o cabeçalho \"arquivo\", com o formato e a versão)");
-    const TValorJson cabecalho = documento.Campo("arquivo");
-    const TValorJson formato = cabecalho.Campo("formato");
-    if (formato.Texto() != FormatoCena)
+    TValorJson cabecalho = documento.Campo("arquivo");
+    TValorJson campoFormato = cabecalho.Campo("formato");
+    const QString formato = QString::fromUtf8(campoFormato.Texto());
+    if (formato != FormatoCena)
         throw TFalhaConteudo(QStringLiteral("não é uma cena do QTZ8270 (o formato é \"%1\", não \"%2\")")
-                                 .arg(formato.Texto(), FormatoCena)
+                                 .arg(formato, FormatoCena)
                                  .toStdString());
-    const TValorJson campoVersao = cabecalho.Campo("versao");
+    TValorJson campoVersao = cabecalho.Campo("versao");
     const double versao = campoVersao.Numero();
     if (!(versao >= 1 && versao == std::floor(versao)))
         campoVersao.Falha(QStringLiteral("a versão deveria ser um número inteiro a partir de 1"));
@@ -257,40 +319,68 @@ void VerificaCabecalho(const TValorJson& documento) {
                                  .arg(versao)
                                  .arg(VersaoCena)
                                  .toStdString());
+    cabecalho.ConfereOutrosCampos(CamposDoCabecalho);
+}
+
+TRetanguloWindow WindowLida(TValorJson window) {
+    TRetanguloWindow w{};
+    w.XMin = window.Campo("XwMin").Numero();
+    w.XMax = window.Campo("XwMax").Numero();
+    w.YMin = window.Campo("YwMin").Numero();
+    w.YMax = window.Campo("YwMax").Numero();
+    window.ConfereOutrosCampos(CamposDaWindow);
+    const bool finitos = std::isfinite(w.XMin) && std::isfinite(w.XMax) && std::isfinite(w.YMin) && std::isfinite(w.YMax);
+    if (!finitos || !(w.XMin < w.XMax) || !(w.YMin < w.YMax))
+        window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
+    if (!LimitesUtilizaveis(w))
+        window.Falha(QStringLiteral("a largura e a altura deveriam ser finitas e de pelo menos %1 (o limite do zoom), "
+                                    "mas a largura é %2 e a altura %3")
+                         .arg(TWindow::MenorExtensao)
+                         .arg(LarguraDaWindow(w), 0, 'g', QLocale::FloatingPointShortest)
+                         .arg(AlturaDaWindow(w), 0, 'g', QLocale::FloatingPointShortest));
+    return w;
 }
 
 }  // namespace
 
-QJsonObject DocumentoDaCena(const TCena& cena) {
-    QJsonArray objetos;
-    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) objetos.append(ObjetoJson(cena.DisplayFile(slot), slot));
+std::string TextoDaCena(const TCena& cena) {
+    TEscritorJson json;
+    json.AbreObjeto();
+    json.Campo("arquivo");
+    json.AbreObjeto();
+    json.Campo("formato");
+    json.Texto(FormatoCena.toStdString());
+    json.Campo("versao");
+    json.Inteiro(VersaoCena);
+    json.FechaObjeto();
     const TRetanguloWindow window = cena.Window().Limites();
-    return QJsonObject{
-        {QLatin1StringView("arquivo"),
-         QJsonObject{{QLatin1StringView("formato"), FormatoCena}, {QLatin1StringView("versao"), VersaoCena}}},
-        {QLatin1StringView("window"), QJsonObject{{QLatin1StringView("XwMin"), NumeroJson(window.XMin)},
-                                                  {QLatin1StringView("XwMax"), NumeroJson(window.XMax)},
-                                                  {QLatin1StringView("YwMin"), NumeroJson(window.YMin)},
-                                                  {QLatin1StringView("YwMax"), NumeroJson(window.YMax)}}},
-        {QLatin1StringView("perspectiva"), cena.Perspectiva},
-        {QLatin1StringView("distancia"), NumeroJson(cena.Distancia)},
-        {QLatin1StringView("objetos"), objetos},
-    };
+    json.Campo("window");
+    json.AbreObjeto();
+    for (const auto& [nome, valor] :
+         {std::pair{"XwMin", window.XMin}, {"XwMax", window.XMax}, {"YwMin", window.YMin}, {"YwMax", window.YMax}}) {
+        json.Campo(nome);
+        json.Numero(valor);
+    }
+    json.FechaObjeto();
+    json.Campo("perspectiva");
+    json.Logico(cena.Perspectiva);
+    json.Campo("distancia");
+    json.Numero(cena.Distancia);
+    json.Campo("objetos");
+    json.AbreLista();
+    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) GravaObjeto(json, cena.DisplayFile(slot), slot);
+    json.FechaLista();
+    json.FechaObjeto();
+    return json.Saida();
 }
 
-TConteudoCena ConteudoDoDocumento(const TValorJson& documento) {
+TConteudoCena ConteudoDoDocumento(TValorJson documento) {
     VerificaCabecalho(documento);
     TConteudoCena conteudo;
-    const TValorJson window = documento.Campo("window");
-    TRetanguloWindow& w = conteudo.Window;
-    w = {window.Campo("XwMin").Numero(), window.Campo("XwMax").Numero(), window.Campo("YwMin").Numero(),
-         window.Campo("YwMax").Numero()};
-    const bool finitos = std::isfinite(w.XMin) && std::isfinite(w.XMax) && std::isfinite(w.YMin) && std::isfinite(w.YMax);
-    if (!finitos || !(w.XMin < w.XMax) || !(w.YMin < w.YMax))
-        window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
+    conteudo.Window = WindowLida(documento.Campo("window"));
 
     conteudo.Perspectiva = documento.Campo("perspectiva").Logico();
-    const TValorJson distancia = documento.Campo("distancia");
+    TValorJson distancia = documento.Campo("distancia");
     conteudo.Distancia = distancia.Numero();
     const double esperada = conteudo.Perspectiva ? TCena::DistanciaPerspectiva : 0.0;
     if (conteudo.Distancia != esperada)
@@ -298,7 +388,7 @@ TConteudoCena ConteudoDoDocumento(const TValorJson& documento) {
                             .arg(esperada)
                             .arg(conteudo.Perspectiva ? QStringLiteral("perspectiva") : QStringLiteral("paralela")));
 
-    const TValorJson objetos = documento.Campo("objetos");
-    for (const TValorJson& objeto : objetos.Itens()) conteudo.Objetos.push_back(ObjetoLido(objeto));
+    documento.Campo("objetos").ParaCadaItem([&](TValorJson& objeto) { conteudo.Objetos.push_back(ObjetoLido(objeto)); });
+    documento.ConfereOutrosCampos(CamposDoDocumento);
     return conteudo;
 }

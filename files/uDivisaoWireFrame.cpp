@@ -1,16 +1,10 @@
 #include "files/uDivisaoWireFrame.h"
 
 #include <array>
-#include <tuple>
-
-namespace {
-
-constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
-constexpr int MaxLigacoes = 6;
 
 // The wireframe being filled: its vertices (the model's numbers) and, per vertex,
 // the links stored so far.
-class TParte {
+class TDivisaoWireFrame::TParte {
 public:
     explicit TParte(std::size_t numVerticesDoModelo) : localDe_(numVerticesDoModelo, 0) {}
 
@@ -18,8 +12,8 @@ public:
     // a free link at one of its ends.
     bool Cabe(const TAresta& aresta) const {
         const int novos = (localDe_[Indice(aresta.A)] == 0) + (localDe_[Indice(aresta.B)] == 0);
-        if (quantidade_ + novos > MaxVertices) return false;
-        return Ligacoes(aresta.A) < MaxLigacoes || Ligacoes(aresta.B) < MaxLigacoes;
+        if (quantidade_ + novos > TObjeto3d::MaxVertices) return false;
+        return Ligacoes(aresta.A) < TObjeto3d::MaxLigacoes || Ligacoes(aresta.B) < TObjeto3d::MaxLigacoes;
     }
 
     // Stores the edge at the end with fewer links.
@@ -38,7 +32,7 @@ public:
         TTabelaVertices tabela{};
         for (int i = 0; i < quantidade_; ++i) {
             const std::size_t v = Indice(vertices_[Posicao(i + 1)]) * 3;
-            const std::array<int, MaxLigacoes>& l = ligacoes_[static_cast<std::size_t>(i)];
+            const std::array<int, TObjeto3d::MaxLigacoes>& l = ligacoes_[static_cast<std::size_t>(i)];
             tabela[static_cast<std::size_t>(i)] = TVertice{coordenadas[v],   coordenadas[v + 1], coordenadas[v + 2],
                                                            double(l[0]),     double(l[1]),       double(l[2]),
                                                            double(l[3]),     double(l[4]),       double(l[5])};
@@ -75,22 +69,23 @@ private:
 
     std::vector<int> localDe_;  // per vertex of the model: its number here, 0 when absent
     int quantidade_ = 0;
-    std::array<int, MaxVertices> vertices_{};
-    std::array<std::array<int, MaxLigacoes>, MaxVertices> ligacoes_{};
-    std::array<int, MaxVertices> numLigacoes_{};
+    std::array<int, TObjeto3d::MaxVertices> vertices_{};
+    std::array<std::array<int, TObjeto3d::MaxLigacoes>, TObjeto3d::MaxVertices> ligacoes_{};
+    std::array<int, TObjeto3d::MaxVertices> numLigacoes_{};
 };
 
-}  // namespace
+TDivisaoWireFrame::TDivisaoWireFrame(std::span<const double> coordenadas)
+    : coordenadas_(coordenadas), parte_(std::make_unique<TParte>(coordenadas.size() / 3)) {}
 
-std::vector<std::unique_ptr<TObjeto3d>> WireFramesDasArestas(const std::string& nome,
-                                                             std::span<const double> coordenadas,
-                                                             const std::vector<TAresta>& arestas) {
+TDivisaoWireFrame::~TDivisaoWireFrame() = default;
+
+std::vector<std::unique_ptr<TObjeto3d>> TDivisaoWireFrame::WireFrames(const std::string& nome,
+                                                                      std::span<const TAresta> arestas) {
     std::vector<std::unique_ptr<TObjeto3d>> wireframes;
-    TParte parte(coordenadas.size() / 3);
     for (const TAresta& aresta : arestas) {
-        if (!parte.Cabe(aresta)) wireframes.push_back(parte.Fecha(nome, coordenadas));
-        parte.Adiciona(aresta);
+        if (!parte_->Cabe(aresta)) wireframes.push_back(parte_->Fecha(nome, coordenadas_));
+        parte_->Adiciona(aresta);
     }
-    if (!parte.Vazia()) wireframes.push_back(parte.Fecha(nome, coordenadas));
+    if (!parte_->Vazia()) wireframes.push_back(parte_->Fecha(nome, coordenadas_));
     return wireframes;
 }

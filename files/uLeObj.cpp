@@ -1,128 +1,190 @@
 // Reading an OBJ model into objects of the display file.
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
-#include <numeric>
 #include <tiny_obj_loader.h>
 
 #include "model/UPonto.h"
 #include "files/uArquivoDisco.h"
 #include "files/uArquivoObj.h"
-#include "files/uConjuntoChaves.h"
 #include "files/uDivisaoWireFrame.h"
+#include "files/uEstimativaObj.h"
 #include "files/uTextoObj.h"
 
 namespace {
-
-// A name as the file writes it: UTF-8, or else Latin-1, as older tools write.
-std::string NomeDoArquivo(const std::string& bruto) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString nome = utf8(QByteArrayView(bruto.data(), static_cast<qsizetype>(bruto.size())));
-    if (utf8.hasError()) nome = QString::fromLatin1(bruto.data(), static_cast<qsizetype>(bruto.size()));
-    return nome.trimmed().toStdString();
-}
 
 // The objects made of one name: a single one takes the name, several are numbered.
 std::string Numerado(const std::string& nome, std::size_t k, std::size_t total) {
     return total == 1 ? nome : nome + " " + std::to_string(k);
 }
 
-// What an object or group of the model holds, each edge and point once.
+// An object or group of the model: the reader's shapes of its name, wherever they
+// are in the file.
 struct TGrupo {
     std::string Nome;
-    std::vector<TAresta> Arestas;
-    TConjuntoChaves ArestasVistas;
-    std::vector<int> Pontos;
-    TConjuntoChaves PontosVistos;
+    std::vector<const tinyobj::shape_t*> Formas;
+};
+
+// The edges of every group, each group's in turn and in the file's order, and each
+// group's points; then each edge and point once per group.
+class TElementos {
+public:
+    explicit TElementos(std::size_t numVertices)
+        : numVertices_(numVertices), grupoDoPonto_(numVertices, std::numeric_limits<std::uint32_t>::max()) {}
+
+    void ComecaGrupo() { inicioDoGrupo_.push_back(arestas_.size()); inicioDosPontos_.push_back(pontos_.size()); }
 
     void AdicionaAresta(int a, int b) {
         if (a == b) return;  // a segment of no length
-        const auto [menor, maior] = std::minmax(a, b);
-        if (ArestasVistas.Insere(std::uint64_t(std::uint32_t(menor)) << 32 | std::uint32_t(maior)))
-            Arestas.push_back({a, b});
+        arestas_.push_back({a, b});
+        grupoDe_.push_back(static_cast<std::uint32_t>(inicioDoGrupo_.size() - 1));
     }
+    // A point that the group names again is left out.
     void AdicionaPonto(int v) {
-        if (PontosVistos.Insere(std::uint64_t(v))) Pontos.push_back(v);
+        std::uint32_t& grupo = grupoDoPonto_[static_cast<std::size_t>(v)];
+        if (grupo == inicioDosPontos_.size() - 1) return;
+        grupo = static_cast<std::uint32_t>(inicioDosPontos_.size() - 1);
+        pontos_.push_back(v);
     }
+
+    // Leaves the first of each edge that a group repeats. Edges are
+    // counted into buckets by their lower end, in the file's order: a repeat is an
+    // edge whose bucket holds the same other end earlier in its group. Work and
+    // memory grow with the edges and the vertices, never with a group's count.
+    void Unicos() {
+        const std::size_t n = arestas_.size();
+        std::vector<std::uint32_t> inicio(numVertices_ + 1, 0);
+        for (const TAresta& aresta : arestas_) ++inicio[Menor(aresta) + 1];
+        for (std::size_t v = 0; v < numVertices_; ++v) inicio[v + 1] += inicio[v];
+        std::vector<std::uint32_t> porMenor(n);
+        {
+            std::vector<std::uint32_t> proximo(inicio.begin(), inicio.end() - 1);
+            for (std::size_t k = 0; k < n; ++k) porMenor[proximo[Menor(arestas_[k])]++] = static_cast<std::uint32_t>(k);
+        }
+        std::vector<char> repetida(n, 0);
+        // Per vertex, the bucket and the edge where it was last seen as the upper end.
+        std::vector<std::uint32_t> vistoEm(numVertices_, std::numeric_limits<std::uint32_t>::max()), ultima(numVertices_);
+        for (std::size_t menor = 0; menor < numVertices_; ++menor)
+            for (std::uint32_t i = inicio[menor]; i < inicio[menor + 1]; ++i) {
+                const std::uint32_t k = porMenor[i];
+                const std::size_t maior = Maior(arestas_[k]);
+                repetida[k] = vistoEm[maior] == menor && grupoDe_[ultima[maior]] == grupoDe_[k];
+                vistoEm[maior] = static_cast<std::uint32_t>(menor);
+                ultima[maior] = k;
+            }
+        Compacta(repetida);
+        grupoDe_ = {};
+    }
+
+    std::span<const TAresta> Arestas(std::size_t grupo) const { return Parte(arestas_, inicioDoGrupo_, grupo); }
+    std::span<const int> Pontos(std::size_t grupo) const { return Parte(pontos_, inicioDosPontos_, grupo); }
+
+private:
+    static std::size_t Menor(const TAresta& aresta) { return static_cast<std::size_t>(std::min(aresta.A, aresta.B)); }
+    static std::size_t Maior(const TAresta& aresta) { return static_cast<std::size_t>(std::max(aresta.A, aresta.B)); }
+
+    // Drops the repeated edges, keeping the order, and moves each group's start.
+    void Compacta(const std::vector<char>& repetida) {
+        std::size_t mantidas = 0, grupo = 0;
+        for (std::size_t k = 0; k < arestas_.size(); ++k) {
+            while (grupo < inicioDoGrupo_.size() && inicioDoGrupo_[grupo] == k) inicioDoGrupo_[grupo++] = mantidas;
+            if (!repetida[k]) arestas_[mantidas++] = arestas_[k];
+        }
+        for (; grupo < inicioDoGrupo_.size(); ++grupo) inicioDoGrupo_[grupo] = mantidas;
+        arestas_.resize(mantidas);
+    }
+
+    template <class T>
+    static std::span<const T> Parte(const std::vector<T>& elementos, const std::vector<std::size_t>& inicios,
+                                    std::size_t grupo) {
+        const std::size_t fim = grupo + 1 < inicios.size() ? inicios[grupo + 1] : elementos.size();
+        return std::span<const T>(elementos).subspan(inicios[grupo], fim - inicios[grupo]);
+    }
+
+    std::size_t numVertices_;
+    std::vector<TAresta> arestas_;
+    std::vector<std::uint32_t> grupoDe_;
+    std::vector<std::size_t> inicioDoGrupo_;
+    std::vector<std::uint32_t> grupoDoPonto_;  // per vertex, the last group that named it as a point
+    std::vector<int> pontos_;
+    std::vector<std::size_t> inicioDosPontos_;
 };
 
 class TLeitorObj {
 public:
-    TLeitorObj(const QString& caminho, const tinyobj::attrib_t& atributos)
-        : caminho_(caminho), vertices_(atributos.vertices),
-          numVertices_(static_cast<int>(atributos.vertices.size() / 3)) {}
+    TLeitorObj(const QString& caminho, const std::vector<double>& coordenadas)
+        : caminho_(caminho), coordenadas_(coordenadas), numVertices_(coordenadas.size() / 3) {}
 
     std::vector<std::unique_ptr<TObjeto>> Objetos(const std::vector<tinyobj::shape_t>& formas) {
         std::vector<TGrupo> grupos;
         std::map<std::string, std::size_t> porNome;
-        std::size_t elementos = 0;
         for (const tinyobj::shape_t& forma : formas) {
-            const std::string nome = NomeDoArquivo(forma.name);
+            std::string nome = NomeDoModelo(forma.name);
             const auto [lugar, novo] = porNome.try_emplace(nome, grupos.size());
-            if (novo) grupos.push_back(TGrupo{nome, {}, {}, {}, {}});
-            TGrupo& grupo = grupos[lugar->second];
-            elementos += forma.mesh.num_face_vertices.size() + forma.lines.num_line_vertices.size() +
-                         forma.points.indices.size();
-            AdicionaFaces(grupo, forma.mesh);
-            AdicionaLinhas(grupo, forma.lines);
-            for (const tinyobj::index_t& indice : forma.points.indices) grupo.AdicionaPonto(Vertice(grupo, indice));
+            if (novo) grupos.push_back(TGrupo{std::move(nome), {}});
+            grupos[lugar->second].Formas.push_back(&forma);
         }
-        if (elementos == 0) return TodosComoPontos();
+        porNome.clear();
+
+        TElementos elementos(numVertices_);
+        for (const TGrupo& grupo : grupos) {
+            elementos.ComecaGrupo();
+            for (const tinyobj::shape_t* forma : grupo.Formas) {
+                AdicionaFaces(elementos, forma->mesh);
+                AdicionaLinhas(elementos, forma->lines);
+                for (const tinyobj::index_t& indice : forma->points.indices) elementos.AdicionaPonto(indice.vertex_index);
+            }
+        }
+        elementos.Unicos();
+
         std::vector<std::unique_ptr<TObjeto>> objetos;
-        for (const TGrupo& grupo : grupos) Adiciona(grupo, objetos);
+        TDivisaoWireFrame divisao(coordenadas_);
+        for (std::size_t g = 0; g < grupos.size(); ++g) {
+            const std::string nome = NomeOuArquivo(grupos[g].Nome);
+            std::vector<std::unique_ptr<TObjeto3d>> wireframes = divisao.WireFrames(nome, elementos.Arestas(g));
+            for (std::size_t k = 0; k < wireframes.size(); ++k) {
+                wireframes[k]->Nome = Numerado(nome, k + 1, wireframes.size());
+                objetos.push_back(std::move(wireframes[k]));
+            }
+            const std::span<const int> pontos = elementos.Pontos(g);
+            for (std::size_t k = 0; k < pontos.size(); ++k)
+                objetos.push_back(Ponto(Numerado(nome, k + 1, pontos.size()), pontos[k]));
+        }
         if (objetos.empty())
             RecusaLeitura(caminho_, QStringLiteral("nenhum dos seus elementos forma uma aresta ou um ponto"));
         return objetos;
     }
 
+    std::vector<std::unique_ptr<TObjeto>> TodosComoPontos() const {
+        const std::string nome = NomeOuArquivo({});
+        std::vector<std::unique_ptr<TObjeto>> pontos;
+        pontos.reserve(numVertices_);
+        for (std::size_t v = 0; v < numVertices_; ++v)
+            pontos.push_back(Ponto(Numerado(nome, v + 1, numVertices_), static_cast<int>(v)));
+        return pontos;
+    }
+
 private:
-    QString NomeDoGrupo(const TGrupo& grupo) const {
-        return grupo.Nome.empty() ? QStringLiteral("o modelo")
-                                  : QStringLiteral("o grupo \"%1\"").arg(QString::fromStdString(grupo.Nome));
-    }
-
-    int Vertice(const TGrupo& grupo, const tinyobj::index_t& indice) const {
-        const int v = indice.vertex_index;
-        if (v < 0)
-            RecusaLeitura(caminho_, QStringLiteral("%1 usa um índice relativo que aponta antes do primeiro vértice")
-                                        .arg(NomeDoGrupo(grupo)));
-        if (v >= numVertices_)
-            RecusaLeitura(caminho_, QStringLiteral("%1 usa o vértice %2, mas o arquivo só tem %3 vértices")
-                                        .arg(NomeDoGrupo(grupo))
-                                        .arg(v + 1)
-                                        .arg(numVertices_));
-        return v;
-    }
-
     // Each face is closed: its last vertex is joined back to its first.
-    void AdicionaFaces(TGrupo& grupo, const tinyobj::mesh_t& malha) const {
-        // The reader counts a face's vertices in a byte: a face of more than 255
-        // would leave the counts short of the indices.
-        const std::size_t contados = std::accumulate(malha.num_face_vertices.begin(), malha.num_face_vertices.end(),
-                                                     std::size_t(0));
-        if (contados != malha.indices.size())
-            RecusaLeitura(caminho_, QStringLiteral("%1 tem uma face de mais de 255 vértices, que o leitor de OBJ não "
-                                                   "comporta")
-                                        .arg(NomeDoGrupo(grupo)));
+    static void AdicionaFaces(TElementos& elementos, const tinyobj::mesh_t& malha) {
         std::size_t inicio = 0;
         for (const unsigned char n : malha.num_face_vertices) {
             for (std::size_t k = 0; k < n; ++k)
-                grupo.AdicionaAresta(Vertice(grupo, malha.indices[inicio + k]),
-                                     Vertice(grupo, malha.indices[inicio + (k + 1) % n]));
+                elementos.AdicionaAresta(malha.indices[inicio + k].vertex_index,
+                                         malha.indices[inicio + (k + 1) % n].vertex_index);
             inicio += n;
         }
     }
 
     // A line statement is a polyline: each vertex joined to the next.
-    void AdicionaLinhas(TGrupo& grupo, const tinyobj::lines_t& linhas) const {
+    static void AdicionaLinhas(TElementos& elementos, const tinyobj::lines_t& linhas) {
         std::size_t inicio = 0;
         for (const int n : linhas.num_line_vertices) {
             for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(n); ++k)
-                grupo.AdicionaAresta(Vertice(grupo, linhas.indices[inicio + k]),
-                                     Vertice(grupo, linhas.indices[inicio + k + 1]));
+                elementos.AdicionaAresta(linhas.indices[inicio + k].vertex_index,
+                                         linhas.indices[inicio + k + 1].vertex_index);
             inicio += static_cast<std::size_t>(n);
         }
     }
@@ -133,61 +195,45 @@ private:
 
     std::unique_ptr<TPonto> Ponto(const std::string& nome, int v) const {
         const std::size_t i = static_cast<std::size_t>(v) * 3;
-        return std::make_unique<TPonto>(nome, vertices_[i], vertices_[i + 1], vertices_[i + 2]);
-    }
-
-    void Adiciona(const TGrupo& grupo, std::vector<std::unique_ptr<TObjeto>>& objetos) const {
-        const std::string nome = NomeOuArquivo(grupo.Nome);
-        std::vector<std::unique_ptr<TObjeto3d>> wireframes = WireFramesDasArestas(nome, vertices_, grupo.Arestas);
-        for (std::size_t k = 0; k < wireframes.size(); ++k) {
-            wireframes[k]->Nome = Numerado(nome, k + 1, wireframes.size());
-            objetos.push_back(std::move(wireframes[k]));
-        }
-        for (std::size_t k = 0; k < grupo.Pontos.size(); ++k)
-            objetos.push_back(Ponto(Numerado(nome, k + 1, grupo.Pontos.size()), grupo.Pontos[k]));
-    }
-
-    std::vector<std::unique_ptr<TObjeto>> TodosComoPontos() const {
-        const std::string nome = NomeOuArquivo({});
-        std::vector<std::unique_ptr<TObjeto>> pontos;
-        for (int v = 0; v < numVertices_; ++v)
-            pontos.push_back(Ponto(Numerado(nome, static_cast<std::size_t>(v) + 1, std::size_t(numVertices_)), v));
-        return pontos;
+        return std::make_unique<TPonto>(nome, coordenadas_[i], coordenadas_[i + 1], coordenadas_[i + 2]);
     }
 
     const QString& caminho_;
-    const std::vector<double>& vertices_;
-    int numVertices_;
+    const std::vector<double>& coordenadas_;
+    std::size_t numVertices_;
 };
 
-// tinyobjloader refuses an element that names vertex 0, or a text that is no
-// vertex number, saying the statement and the line.
-QString MotivoDoLeitor(const std::string& erro) {
-    static const QRegularExpression elemento(QStringLiteral("`(\\w+)' line.*line (\\d+)"));
-    const QString texto = QString::fromStdString(erro).trimmed();
-    const QRegularExpressionMatch achado = elemento.match(texto);
-    if (achado.hasMatch())
-        return QStringLiteral("na linha %1, um elemento \"%2\" nomeia o vértice 0 ou algo que não é um número de "
-                              "vértice")
-            .arg(achado.captured(2), achado.captured(1));
-    return QStringLiteral("o leitor de OBJ recusou-o (%1)").arg(texto);
-}
-
-}  // namespace
-
-std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho) {
-    const QByteArray bytes = LeArquivo(caminho);
-    if (EmBranco(bytes)) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
-    if (bytes.contains('\0')) RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não é um arquivo de texto"));
-    const std::string texto = TextoParaOLeitor(bytes);
-
+// The structure of the model, from a text that the first pass has checked.
+std::vector<tinyobj::shape_t> Formas(const QString& caminho, std::string texto) {
     tinyobj::ObjReaderConfig configuracao;
     configuracao.triangulate = false;  // a face's edges are its outline
     configuracao.vertex_color = false;
     tinyobj::ObjReader leitor;
     // From text, so that no material library is looked for beside the model.
-    if (!leitor.ParseFromString(texto, std::string(), configuracao)) RecusaLeitura(caminho, MotivoDoLeitor(leitor.Error()));
-    if (leitor.GetAttrib().vertices.empty())
+    const bool lido = leitor.ParseFromString(texto, std::string(), configuracao);
+    texto = {};
+    if (!lido)
+        RecusaLeitura(caminho, QStringLiteral("o leitor de OBJ recusou-o (%1)")
+                                   .arg(QString::fromStdString(leitor.Error()).trimmed()));
+    return leitor.GetShapes();
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t memoriaLivre) {
+    TTextoObj texto;
+    {
+        const QByteArray bytes = LeArquivo(caminho);
+        if (EmBranco(bytes)) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
+        if (bytes.contains('\0'))
+            RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não é um arquivo de texto"));
+        texto = PreparaTexto(bytes, caminho);
+    }
+    if (texto.NumVertices() == 0)
         RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não tem nenhum vértice (linha \"v x y z\")"));
-    return TLeitorObj(caminho, leitor.GetAttrib()).Objetos(leitor.GetShapes());
+    RecusaSeNaoCouber(caminho, texto, memoriaLivre);
+
+    TLeitorObj leitor(caminho, texto.Coordenadas);
+    if (texto.Elementos == 0) return leitor.TodosComoPontos();
+    return leitor.Objetos(Formas(caminho, std::move(texto.ParaOLeitor)));
 }

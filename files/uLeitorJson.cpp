@@ -1,21 +1,21 @@
 #include "files/uLeitorJson.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <algorithm>
 
 #include "files/uNumeroJson.h"
 
 namespace {
 
-QString NomeDoTipo(const QJsonValue& valor) {
-    switch (valor.type()) {
-        case QJsonValue::Null: return QStringLiteral("nulo (null)");
-        case QJsonValue::Bool: return QStringLiteral("um valor lógico");
-        case QJsonValue::Double: return QStringLiteral("um número");
-        case QJsonValue::String: return QStringLiteral("um texto");
-        case QJsonValue::Array: return QStringLiteral("uma lista");
-        case QJsonValue::Object: return QStringLiteral("um objeto JSON");
-        case QJsonValue::Undefined: break;
+using simdjson::ondemand::json_type;
+
+QString NomeDoTipo(json_type tipo) {
+    switch (tipo) {
+        case json_type::null: return QStringLiteral("nulo (null)");
+        case json_type::boolean: return QStringLiteral("um valor lógico");
+        case json_type::number: return QStringLiteral("um número");
+        case json_type::string: return QStringLiteral("um texto");
+        case json_type::array: return QStringLiteral("uma lista");
+        case json_type::object: return QStringLiteral("um objeto JSON");
     }
     return QStringLiteral("nada");
 }
@@ -34,61 +34,120 @@ QString TValorJson::Lugar() const {
     return lugar;
 }
 
+void TValorJson::FalhaNoItem(std::size_t i, const QString& motivo) const {
+    if (profundidade_ == MaiorProfundidade) Falha(motivo);
+    TValorJson item = *this;
+    item.caminho_[profundidade_] = {nullptr, i};
+    ++item.profundidade_;
+    item.Falha(motivo);
+}
+
 void TValorJson::Falha(const QString& motivo) const {
     const QString lugar = Lugar();
     const QString onde = lugar.isEmpty() ? QStringLiteral("no documento") : QStringLiteral("em %1").arg(lugar);
     throw TFalhaConteudo(QStringLiteral("%1, %2").arg(onde, motivo).toStdString());
 }
 
-void TValorJson::FalhaTipo(const QString& esperado) const {
-    Falha(QStringLiteral("deveria haver %1, mas há %2").arg(esperado, NomeDoTipo(valor_)));
+void TValorJson::FalhaTipo(const QString& esperado) {
+    Falha(QStringLiteral("deveria haver %1, mas há %2").arg(esperado, NomeDoTipo(Tipo())));
 }
 
-TValorJson TValorJson::Filho(QJsonValue valor, TPasso passo) const {
+TValorJson TValorJson::Filho(simdjson::ondemand::value valor, TPasso passo) const {
     if (profundidade_ == MaiorProfundidade) throw std::logic_error("TValorJson: documento fundo demais");
-    TValorJson filho(std::move(valor));
+    TValorJson filho(valor);
     filho.caminho_ = caminho_;
     filho.caminho_[profundidade_] = passo;
     filho.profundidade_ = profundidade_ + 1;
     return filho;
 }
 
-TValorJson TValorJson::Campo(const char* nome) const {
-    if (!valor_.isObject()) FalhaTipo(QStringLiteral("um objeto JSON"));
-    const QJsonObject objeto = valor_.toObject();
-    const auto campo = objeto.constFind(QLatin1StringView(nome));
-    if (campo == objeto.constEnd()) Falha(QStringLiteral("falta o campo \"%1\"").arg(QLatin1StringView(nome)));
-    return Filho(*campo, {nome, 0});
+json_type TValorJson::Tipo() {
+    if (ehObjeto_) return json_type::object;
+    return Obtido(valor_.type());
 }
 
-std::vector<TValorJson> TValorJson::Itens() const {
-    if (!valor_.isArray()) FalhaTipo(QStringLiteral("uma lista"));
-    const QJsonArray lista = valor_.toArray();
-    std::vector<TValorJson> itens;
-    itens.reserve(static_cast<std::size_t>(lista.size()));
-    for (qsizetype i = 0; i < lista.size(); ++i) itens.push_back(Filho(lista.at(i), {nullptr, i}));
-    return itens;
+simdjson::ondemand::object& TValorJson::Objeto() {
+    if (!ehObjeto_) {
+        if (Tipo() != json_type::object) FalhaTipo(QStringLiteral("um objeto JSON"));
+        objeto_ = Obtido(valor_.get_object());
+        ehObjeto_ = true;
+    }
+    return objeto_;
 }
 
-std::vector<TValorJson> TValorJson::Itens(int quantidade, const QString& oQue) const {
-    std::vector<TValorJson> itens = Itens();
-    if (itens.size() != static_cast<std::size_t>(quantidade))
-        Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(oQue).arg(itens.size()));
-    return itens;
+simdjson::ondemand::array TValorJson::Lista() {
+    if (Tipo() != json_type::array) FalhaTipo(QStringLiteral("uma lista"));
+    return Obtido(valor_.get_array());
 }
 
-QString TValorJson::Texto() const {
-    if (!valor_.isString()) FalhaTipo(QStringLiteral("um texto"));
-    return valor_.toString();
+TValorJson TValorJson::Campo(const char* nome) {
+    simdjson::ondemand::value campo;
+    const auto erro = Objeto().find_field_unordered(nome).get(campo);
+    if (erro == simdjson::NO_SUCH_FIELD) Falha(QStringLiteral("falta o campo \"%1\"").arg(QLatin1StringView(nome)));
+    if (erro) throw TFalhaSintaxe{erro};
+    return Filho(campo, {nome, 0});
 }
 
-bool TValorJson::Logico() const {
-    if (!valor_.isBool()) FalhaTipo(QStringLiteral("um valor lógico (true ou false)"));
-    return valor_.toBool();
+bool TValorJson::TemCampo(const char* nome) {
+    if (Tipo() != json_type::object) return false;
+    simdjson::ondemand::value campo;
+    const auto erro = Objeto().find_field_unordered(nome).get(campo);
+    if (erro == simdjson::NO_SUCH_FIELD) return false;
+    if (erro) throw TFalhaSintaxe{erro};
+    return true;
 }
 
-double TValorJson::Numero() const {
-    const std::optional<double> numero = NumeroDeJson(valor_);
-    if (!numero) FalhaTipo(QStringLiteral("um número"));
-    return *numero;
+void TValorJson::ConfereOutrosCampos(std::span<const std::string_view> lidos) {
+    simdjson::ondemand::object& objeto = Objeto();
+    Obtido(objeto.reset());
+    for (auto item : objeto) {
+        simdjson::ondemand::field campo = Obtido(std::move(item));
+        const std::string_view nome = Obtido(campo.unescaped_key());
+        if (std::find(lidos.begin(), lidos.end(), nome) == lidos.end()) TValorJson(campo.value()).Confere();
+    }
+}
+
+void TValorJson::Confere() {
+    switch (Tipo()) {
+        case json_type::object:
+            for (auto item : Objeto()) TValorJson(Obtido(std::move(item)).value()).Confere();
+            break;
+        case json_type::array:
+            for (auto item : Lista()) TValorJson(Obtido(std::move(item))).Confere();
+            break;
+        case json_type::number: Obtido(valor_.get_double()); break;
+        case json_type::string: Obtido(valor_.get_string()); break;
+        case json_type::boolean: Obtido(valor_.get_bool()); break;
+        case json_type::null:
+            if (!Obtido(valor_.is_null())) throw TFalhaSintaxe{simdjson::N_ATOM_ERROR};
+            break;
+    }
+}
+
+std::size_t TValorJson::Quantidade() {
+    if (Tipo() != json_type::array) FalhaTipo(QStringLiteral("uma lista"));
+    return Obtido(valor_.count_elements());
+}
+
+void TValorJson::ConfereQuantidade(std::size_t quantidade, const QString& oQue) {
+    const std::size_t ha = Quantidade();
+    if (ha != quantidade) Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(oQue).arg(ha));
+}
+
+std::string_view TValorJson::Texto() {
+    if (Tipo() != json_type::string) FalhaTipo(QStringLiteral("um texto"));
+    return Obtido(valor_.get_string());
+}
+
+bool TValorJson::Logico() {
+    if (Tipo() != json_type::boolean) FalhaTipo(QStringLiteral("um valor lógico (true ou false)"));
+    return Obtido(valor_.get_bool());
+}
+
+double TValorJson::Numero() {
+    const json_type tipo = Tipo();
+    if (tipo == json_type::number) return Obtido(valor_.get_double());
+    if (tipo == json_type::string)
+        if (const std::optional<double> numero = NumeroDoTexto(Obtido(valor_.get_string()))) return *numero;
+    Falha(QStringLiteral("deveria haver um número, mas há %1").arg(NomeDoTipo(tipo)));
 }

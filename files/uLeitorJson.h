@@ -1,9 +1,10 @@
 #pragma once
-#include <QJsonValue>
 #include <QString>
 #include <array>
+#include <span>
+#include <simdjson.h>
 #include <stdexcept>
-#include <vector>
+#include <string_view>
 
 // A fault in what a document holds; the text says where and what, in Portuguese.
 class TFalhaConteudo : public std::runtime_error {
@@ -11,45 +12,86 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A value of a JSON document with its place in it, for messages that point at the
-// fault: fields by name, list items counted from 1 ("objetos[4].pontos[2]"). Each
-// reading checks the value's type and throws TFalhaConteudo when it is not the one
-// asked for. The place is kept as its few steps and only written out for a
-// message, so reading a large document costs no text per value.
+// A text that is no JSON, met while reading it: the parser's verdict.
+struct TFalhaSintaxe {
+    simdjson::error_code Erro;
+};
+
+// A value of a JSON document read as it streams by (simdjson's On Demand: no
+// document tree), with its place in it for messages that point at the fault: fields
+// by name, list items counted from 1 ("objetos[4].pontos[2]"). Each reading checks
+// the value's type and throws TFalhaConteudo when it is not the one asked for, or
+// TFalhaSintaxe when the text is no JSON. A value is read once, in the order of the
+// text, except the fields of an object, which are found in any order. The place is
+// kept as its few steps and only written out for a message.
 class TValorJson {
 public:
-    explicit TValorJson(QJsonValue valor) : valor_(std::move(valor)) {}
+    explicit TValorJson(simdjson::ondemand::value valor) : valor_(valor) {}
 
-    const QJsonValue& Valor() const { return valor_; }
     QString Lugar() const;
 
     // A field of an object that must be there; the name is a string literal.
-    TValorJson Campo(const char* nome) const;
-    // The items of a list.
-    std::vector<TValorJson> Itens() const;
-    // The items of a list that must have exactly that many (oQue names them).
-    std::vector<TValorJson> Itens(int quantidade, const QString& oQue) const;
+    TValorJson Campo(const char* nome);
+    // Whether the value is an object with that field.
+    bool TemCampo(const char* nome);
+    // Reads every field but those named, so that a fault anywhere in the object is
+    // found; the fields named must have been read.
+    void ConfereOutrosCampos(std::span<const std::string_view> lidos);
 
-    QString Texto() const;
-    bool Logico() const;
-    // A number as NumeroJson writes it.
-    double Numero() const;
+    // The number of items of a list, counted without reading them.
+    std::size_t Quantidade();
+    // Fails unless the list has exactly that many items (oQue names them).
+    void ConfereQuantidade(std::size_t quantidade, const QString& oQue);
+    // Calls ler(TValorJson&) for each item of a list, in order.
+    template <class Ler>
+    void ParaCadaItem(Ler&& ler);
+
+    std::string_view Texto();
+    bool Logico();
+    // A number as EscreveNumeroJson writes it.
+    double Numero();
 
     // Throws a fault at this value's place: "em <lugar> <motivo>".
     [[noreturn]] void Falha(const QString& motivo) const;
+    // The same at the place of item i (from 0) of this list, read before.
+    [[noreturn]] void FalhaNoItem(std::size_t i, const QString& motivo) const;
 
 private:
     // A field name, or a list index counted from 0 when the name is null.
     struct TPasso {
         const char* Campo;
-        qsizetype Indice;
+        std::size_t Indice;
     };
     static constexpr std::size_t MaiorProfundidade = 8;
 
-    TValorJson Filho(QJsonValue valor, TPasso passo) const;
-    [[noreturn]] void FalhaTipo(const QString& esperado) const;
+    TValorJson Filho(simdjson::ondemand::value valor, TPasso passo) const;
+    simdjson::ondemand::json_type Tipo();
+    simdjson::ondemand::object& Objeto();
+    simdjson::ondemand::array Lista();
+    [[noreturn]] void FalhaTipo(const QString& esperado);
+    // Reads the whole value, whatever it holds.
+    void Confere();
 
-    QJsonValue valor_;
+    simdjson::ondemand::value valor_;
+    simdjson::ondemand::object objeto_;
+    bool ehObjeto_ = false;
     std::array<TPasso, MaiorProfundidade> caminho_{};
     std::size_t profundidade_ = 0;
 };
+
+// The value, or the syntax fault that the parser met.
+template <class T>
+T Obtido(simdjson::simdjson_result<T>&& resultado) {
+    T valor;
+    if (const auto erro = std::move(resultado).get(valor)) throw TFalhaSintaxe{erro};
+    return valor;
+}
+
+template <class Ler>
+void TValorJson::ParaCadaItem(Ler&& ler) {
+    std::size_t i = 0;
+    for (auto item : Lista()) {
+        TValorJson filho = Filho(Obtido(std::move(item)), {nullptr, i++});
+        ler(filho);
+    }
+}

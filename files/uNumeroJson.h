@@ -1,11 +1,11 @@
 #pragma once
-#include <QJsonValue>
 #include <optional>
+#include <string>
+#include <string_view>
 
-// A double as a JSON value that reads back bit for bit. QJsonDocument writes every
-// finite double as its shortest exact text, but writes −0 as 0 and has no text for
-// the non-finite values; those four are the texts "-0", "NaN", "Infinity" and
-// "-Infinity".
-QJsonValue NumeroJson(double valor);
-// The double that NumeroJson wrote; none for any other value.
-std::optional<double> NumeroDeJson(const QJsonValue& valor);
+// A double as JSON that reads back bit for bit. Every finite double but −0 is a JSON
+// number, its shortest exact text; JSON has no number for the others, which are the
+// texts "-0", "NaN" (with its sign set, "-NaN"), "Infinity" and "-Infinity".
+void EscreveNumeroJson(double valor, std::string& saida);
+// The double that one of those texts stands for; none for any other text.
+std::optional<double> NumeroDoTexto(std::string_view texto);

@@ -1,16 +1,43 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// The text of an OBJ file as tinyobjloader is given it for an import: the file's,
-// with changes that keep every line where it was, so that the reader's messages
-// name the file's lines.
-// - Its version 2.0rc10 keeps a group only for its faces: when the next "g"
-//   starts, the group's lines and points are dropped. "o" keeps all three and
-//   splits the model in the same places, so every group statement becomes an
-//   object statement.
-// - What an import does not use is left out, so that the reader has half as much
-//   to go through: comments, normals and texture coordinates ("#", "vn", "vt"),
-//   and the references to them in faces and lines ("f 1/1/1 2/2/1" is read as
-//   "f 1 2").
-std::string TextoParaOLeitor(const QByteArray& arquivo);
+// The first pass of an OBJ import, one look at each line of the file: what the
+// import uses is checked and taken, everything else is left out, so that what
+// tinyobjloader is given is small, exact and cannot lead it wrong.
+// - A UTF-8 byte-order mark before the first line is skipped.
+// - Vertices ("v x y z") are read here, correctly rounded (std::from_chars): the
+//   reader never sees them. A coordinate that is not a number, is not finite or is
+//   beyond the range of a double refuses the file, naming its line; one too small
+//   for a double is 0 with its sign.
+// - Faces, lines and points ("f", "l", "p") keep only their vertex numbers, each
+//   written as the absolute number it stands for (a relative "-1" as the vertex
+//   before). A number that is not one, is 0, or names a vertex the file does not
+//   have refuses the file, naming its line, however many digits it has. A face of
+//   two vertices is its one edge ("l"), of one vertex that point ("p").
+// - Groups ("g") become object statements ("o"), which the reader keeps with their
+//   lines and points as well as their faces; the name is the rest of the line.
+// - Comments ("#", at the start of a line or after the numbers of a statement),
+//   normals, texture coordinates, tags, materials, free-form geometry and every
+//   other statement are left out.
+struct TTextoObj {
+    std::string ParaOLeitor;          // "o" and element statements, one per line
+    std::vector<double> Coordenadas;  // X, Y, Z of every vertex in turn
+    std::size_t Referencias = 0;      // vertex numbers in the elements
+    std::size_t ReferenciasDePontos = 0;  // of them, in point statements
+    std::size_t Elementos = 0;        // element statements
+    std::size_t Grupos = 0;           // object statements given to the reader
+
+    std::size_t NumVertices() const { return Coordenadas.size() / 3; }
+};
+
+// The pass over the bytes of the file at caminho (which only the messages name);
+// a fault throws TErroArquivo.
+TTextoObj PreparaTexto(const QByteArray& arquivo, const QString& caminho);
+
+// A name as the file writes it: UTF-8, or else Latin-1, as older tools write,
+// without the spaces around.
+std::string NomeDoModelo(std::string_view bruto);

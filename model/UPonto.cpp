@@ -1,13 +1,14 @@
 #include "model/UPonto.h"
 
+#include "model/uClasse.h"
 #include "model/uRotacao.h"
 
 TPonto::TPonto(std::string Nome, double X, double Y, double Z)
-    : TObjeto(std::move(Nome), "Ponto"), X(X), Y(Y), Z(Z) {}
+    : TObjeto(std::move(Nome), TipoDaClasse(TClasse::Ponto)), X(X), Y(Y), Z(Z) {}
 
 void TPonto::Rotacionar(int modo, int eixo, int angulo) {
-    if (modo == ModoCentro) return;  // a point is its own centre
-    RotacionaCoordenadas(X, Y, Z, eixo, angulo);
+    if (ModoDe(modo) == TModoRotacao::Centro) return;  // a point is its own centre
+    RotacionaCoordenadas(X, Y, Z, EixoDe(eixo), angulo);
 }
 
 void TPonto::Transladar(double dx, double dy, double dz) {

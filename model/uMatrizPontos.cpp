@@ -46,7 +46,7 @@ void EscalonaLinhas(TMatriz& pontos, double sx, double sy, double sz) {
     });
 }
 
-void RotacionaLinhas(TMatriz& pontos, int eixo, int angulo) {
+void RotacionaLinhas(TMatriz& pontos, TEixo eixo, int angulo) {
     const TRotacao rotacao(eixo, angulo);
     ParaCadaLinha(pontos, [&](double& x, double& y, double& z) { rotacao.Aplica(x, y, z); });
 }

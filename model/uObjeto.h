@@ -32,6 +32,3 @@ protected:
     TObjeto(TObjeto&&) = default;
     TObjeto& operator=(TObjeto&&) = default;
 };
-
-// The rotation mode that turns an object about its own centre.
-inline constexpr int ModoCentro = 2;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "model/uCentro.h"
+#include "model/uClasse.h"
 #include "model/uMatrizPontos.h"
+#include "model/uRotacao.h"
 
 TObjeto3d::TObjeto3d(std::string Nome, int n)
-    : TObjeto(std::move(Nome), ""), MatrizVertices(n, 3), MatrizLigacoes(n, MaxLigacoes + 1) {}
+    : TObjeto(std::move(Nome), TipoDaClasse(TClasse::WireFrame)), MatrizVertices(n, 3), MatrizLigacoes(n, MaxLigacoes + 1) {}
 
 void TObjeto3d::CarregarVertices(const TTabelaVertices& tabela) {
     const int n = std::min(QuantidadeVertices(), static_cast<int>(tabela.size()));
@@ -33,9 +35,9 @@ TMatriz TObjeto3d::ObterLigacoes(int i) const {
     return ligacoes;
 }
 
-void TObjeto3d::RotacionarX(int angulo) { RotacionaLinhas(MatrizVertices, 0, angulo); }
-void TObjeto3d::RotacionarY(int angulo) { RotacionaLinhas(MatrizVertices, 1, angulo); }
-void TObjeto3d::RotacionarZ(int angulo) { RotacionaLinhas(MatrizVertices, 2, angulo); }
+void TObjeto3d::RotacionarX(int angulo) { RotacionaLinhas(MatrizVertices, TEixo::X, angulo); }
+void TObjeto3d::RotacionarY(int angulo) { RotacionaLinhas(MatrizVertices, TEixo::Y, angulo); }
+void TObjeto3d::RotacionarZ(int angulo) { RotacionaLinhas(MatrizVertices, TEixo::Z, angulo); }
 
 void TObjeto3d::EscalonarOrigem(double sx, double sy, double sz) { EscalonaLinhas(MatrizVertices, sx, sy, sz); }
 
@@ -44,8 +46,8 @@ void TObjeto3d::Transladar(double dx, double dy, double dz) { TransladaLinhas(Ma
 std::optional<TPonto> TObjeto3d::Centro() const { return MediaDasLinhas(MatrizVertices); }
 
 void TObjeto3d::Rotacionar(int modo, int eixo, int angulo) {
-    auto gira = [&] { RotacionaLinhas(MatrizVertices, eixo, angulo); };
-    TransformaEmTorno(*this, modo == ModoCentro, gira);
+    auto gira = [&] { RotacionaLinhas(MatrizVertices, EixoDe(eixo), angulo); };
+    TransformaEmTorno(*this, ModoDe(modo) == TModoRotacao::Centro, gira);
 }
 
 void TObjeto3d::Escalonar(bool emRelacaoOrigem, double sx, double sy, double sz) {

@@ -42,4 +42,6 @@ public:
 
     // Links a vertex record holds (columns 1 to 6 of MatrizLigacoes).
     static constexpr int MaxLigacoes = 6;
+    // Records a vertex table holds.
+    static constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
 };

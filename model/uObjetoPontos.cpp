@@ -30,10 +30,10 @@ std::optional<TPonto> TObjetoPontos::Centro() const {
 
 void TObjetoPontos::Rotacionar(int modo, int eixo, int angulo) {
     auto gira = [&] {
-        const TRotacao rotacao(eixo, angulo);
+        const TRotacao rotacao(EixoDe(eixo), angulo);
         for (TPonto& p : pontos_) rotacao.Aplica(p.X, p.Y, p.Z);
     };
-    TransformaEmTorno(*this, modo == ModoCentro, gira);
+    TransformaEmTorno(*this, ModoDe(modo) == TModoRotacao::Centro, gira);
 }
 
 void TObjetoPontos::Transladar(double dx, double dy, double dz) {

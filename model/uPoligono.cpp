@@ -1,6 +1,8 @@
 #include "model/uPoligono.h"
 
-TPoligono::TPoligono(std::string Nome) : TObjetoPontos(std::move(Nome), "Poligono") {}
+#include "model/uClasse.h"
+
+TPoligono::TPoligono(std::string Nome) : TObjetoPontos(std::move(Nome), TipoDaClasse(TClasse::Poligono)) {}
 
 void TPoligono::Transladar(double dx, double dy, double dz) {
     for (int i = 1; i <= NumPontos(); ++i) {

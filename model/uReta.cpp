@@ -1,9 +1,11 @@
 #include "model/uReta.h"
 
 #include "model/uCentro.h"
+#include "model/uClasse.h"
+#include "model/uRotacao.h"
 
 TReta::TReta(std::string Nome, TPonto PontoInicial, TPonto PontoFinal)
-    : TObjeto(std::move(Nome), "Reta"), PontoInicial(std::move(PontoInicial)),
+    : TObjeto(std::move(Nome), TipoDaClasse(TClasse::Reta)), PontoInicial(std::move(PontoInicial)),
       PontoFinal(std::move(PontoFinal)) {}
 
 std::optional<TPonto> TReta::Centro() const {
@@ -13,10 +15,10 @@ std::optional<TPonto> TReta::Centro() const {
 
 void TReta::Rotacionar(int modo, int eixo, int angulo) {
     auto gira = [&] {
-        PontoInicial.Rotacionar(0, eixo, angulo);
-        PontoFinal.Rotacionar(0, eixo, angulo);
+        Rotaciona(PontoInicial, TModoRotacao::Origem, EixoDe(eixo), angulo);
+        Rotaciona(PontoFinal, TModoRotacao::Origem, EixoDe(eixo), angulo);
     };
-    TransformaEmTorno(*this, modo == ModoCentro, gira);
+    TransformaEmTorno(*this, ModoDe(modo) == TModoRotacao::Centro, gira);
 }
 
 void TReta::Transladar(double dx, double dy, double dz) {

@@ -1,25 +1,42 @@
 #pragma once
+#include "model/uObjeto.h"
+
+// The axis of a rotation. Rotacionar takes it as a number: 0 X, 1 Y, anything else Z.
+enum class TEixo { X, Y, Z };
+constexpr TEixo EixoDe(int eixo) { return eixo == 0 ? TEixo::X : eixo == 1 ? TEixo::Y : TEixo::Z; }
+constexpr char LetraDoEixo(TEixo eixo) { return "XYZ"[static_cast<int>(eixo)]; }
+
+// What an object turns about. Rotacionar takes it as a number: 2 about the object's
+// centre, anything else about the origin (1, "about an axis point", is the origin too).
+enum class TModoRotacao { Origem, PontoDeEixo, Centro };
+constexpr TModoRotacao ModoDe(int modo) {
+    return modo == 2 ? TModoRotacao::Centro : modo == 1 ? TModoRotacao::PontoDeEixo : TModoRotacao::Origem;
+}
+
+// Rotacionar with the mode and the axis named, where the enums meet its numbers.
+inline void Rotaciona(TObjeto& objeto, TModoRotacao modo, TEixo eixo, int angulo) {
+    objeto.Rotacionar(static_cast<int>(modo), static_cast<int>(eixo), angulo);
+}
 
 // A turn about a coordinate axis through the origin by a whole number of degrees,
-// its cosine and sine worked out once for every point it turns. eixo: 0 X, 1 Y,
-// other Z.
+// its cosine and sine worked out once for every point it turns.
 class TRotacao {
 public:
-    TRotacao(int eixo, int angulo);
+    TRotacao(TEixo eixo, int angulo);
 
     // Every new value is computed from the old ones.
     void Aplica(double& X, double& Y, double& Z) const {
         const double x = X, y = Y, z = Z;
         switch (eixo_) {
-            case 0:
+            case TEixo::X:
                 Y = y * c_ - z * s_;
                 Z = y * s_ + z * c_;
                 break;
-            case 1:
+            case TEixo::Y:
                 X = x * c_ + z * s_;
                 Z = -x * s_ + z * c_;
                 break;
-            default:
+            case TEixo::Z:
                 X = x * c_ - y * s_;
                 Y = x * s_ + y * c_;
                 break;
@@ -27,9 +44,9 @@ public:
     }
 
 private:
-    int eixo_;
+    TEixo eixo_;
     double c_, s_;
 };
 
 // Turns (X, Y, Z) once (TRotacao).
-void RotacionaCoordenadas(double& X, double& Y, double& Z, int eixo, int angulo);
+void RotacionaCoordenadas(double& X, double& Y, double& Z, TEixo eixo, int angulo);

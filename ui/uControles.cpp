@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -33,9 +34,10 @@ QLineEdit& CriaEdit(QWidget& pai, const QString& nome, const QString& texto, QRe
     return Posiciona(new QLineEdit(texto, &pai), nome, geometria);
 }
 
-QWidget& CriaPagina(QTabWidget& paginas, const QString& nome, const QString& legenda) {
+QWidget& CriaPagina(QTabWidget& paginas, const QString& nome, const QString& legenda, const QVariant& dado) {
     auto* pagina = new QWidget;
     pagina->setObjectName(nome);
-    paginas.addTab(pagina, legenda);  // takes ownership
+    const int indice = paginas.addTab(pagina, legenda);  // takes ownership
+    paginas.tabBar()->setTabData(indice, dado);
     return *pagina;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <QVariant>
 
 class QGroupBox;
 class QLabel;
@@ -18,5 +19,6 @@ QLabel& CriaRotulo(QWidget& pai, const QString& nome, const QString& texto, QRec
 QLineEdit& CriaEdit(QWidget& pai, const QString& nome, const QString& texto, QRect geometria);
 
 // A new last page of the tab widget, which owns it. It joins the form before its
-// controls are made, so that they start from the form's font.
-QWidget& CriaPagina(QTabWidget& paginas, const QString& nome, const QString& legenda);
+// controls are made, so that they start from the form's font. dado, the tab's data,
+// says what choosing the page picks.
+QWidget& CriaPagina(QTabWidget& paginas, const QString& nome, const QString& legenda, const QVariant& dado = {});

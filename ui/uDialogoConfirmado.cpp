@@ -16,8 +16,8 @@ void TDialogoConfirmado::ConectaBotoes(QPushButton& ok, QPushButton& cancela) {
 }
 
 void TDialogoConfirmado::Button1Click() {
-    if (ValidaCampos())
-        accept();
-    else
+    if (!ValidaCampos())
         MostraMensagem("Verifique os campos!");
+    else if (ConfereConteudo())
+        accept();
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-using TGrade = TFormIncluir::TGrade;
 using TTextosPonto = TFormIncluir::TTextosPonto;
 
 constexpr int EixoZ = 2;
@@ -46,8 +45,8 @@ public:
             case TClasse::Poligono:
             case TClasse::Bezier:
             case TClasse::Spline:
-            case TClasse::Superficie: dialogo.DefineLinhasGrade(Grade(classe_), linhas_); break;
-            case TClasse::WireFrame: dialogo.CarregaVertices(tabela_, static_cast<int>(vertices_.size())); break;
+            case TClasse::Superficie: dialogo.DefineLinhasGrade(classe_, linhas_); break;
+            case TClasse::WireFrame: dialogo.CarregaVertices(mostrados_, vertices_); break;
             case TClasse::Outra: break;
         }
     }
@@ -55,7 +54,7 @@ public:
     // Whether the confirmed dialog still shows exactly what the edit put in it.
     bool Inalterado(const TFormIncluir& dialogo) const {
         if (dialogo.ClasseObjeto() != classe_ || dialogo.NomeObjeto() != nome_) return false;
-        if (classe_ == TClasse::WireFrame) return dialogo.NumVertices() == static_cast<int>(vertices_.size());
+        if (classe_ == TClasse::WireFrame) return dialogo.VerticesIntactos();
         const std::vector<TTextosPonto> agora = Textos(dialogo);
         for (std::size_t r = 0; r < agora.size(); ++r)
             if (agora[r] != (r < linhas_.size() ? linhas_[r] : TTextosPonto{})) return false;
@@ -70,9 +69,8 @@ public:
         if (const TCampoPreenchido* preenchido = Intacto(campo, texto)) return preenchido->Valor;
         return Desloca(campo, StrToFloat(texto));
     }
-    TVertice Vertice(int k, const TVertice& registro) const override {
-        if (k <= static_cast<int>(vertices_.size())) return vertices_[static_cast<std::size_t>(k - 1)];
-        TVertice deslocado = registro;  // added in the dialog: shifted as adding shifts it
+    TVertice Vertice(const TVertice& registro) const override {
+        TVertice deslocado = registro;  // typed in the dialog: shifted as adding shifts it
         deslocado.X += 0;
         deslocado.Y += 0;
         deslocado.Z += distancia_;
@@ -80,15 +78,6 @@ public:
     }
 
 private:
-    static TGrade Grade(TClasse classe) {
-        switch (classe) {
-            case TClasse::Poligono: return TGrade::Poligono;
-            case TClasse::Bezier: return TGrade::Bezier;
-            case TClasse::Spline: return TGrade::Spline;
-            default: return TGrade::Superficie;
-        }
-    }
-
     std::vector<TTextosPonto> Textos(const TFormIncluir& dialogo) const {
         switch (classe_) {
             case TClasse::Ponto: return {dialogo.CoordenadasPonto()};
@@ -96,7 +85,7 @@ private:
                 const auto [inicial, final] = dialogo.CoordenadasReta();
                 return {inicial, final};
             }
-            default: return dialogo.LinhasGrade(Grade(classe_));
+            default: return dialogo.LinhasGrade(classe_);
         }
     }
 
@@ -164,7 +153,7 @@ private:
     void LeWireFrame(const TObjeto3d& objeto) {
         const int n = objeto.QuantidadeVertices();
         const TMatriz& l = objeto.MatrizLigacoes;
-        cabe_ = n <= static_cast<int>(tabela_.size());
+        cabe_ = n <= TObjeto3d::MaxVertices;
         for (int i = 1; cabe_ && i <= n; ++i) {
             double ligacoes[TObjeto3d::MaxLigacoes] = {};
             for (int j = 1; j <= l.Colunas(); ++j) {
@@ -179,7 +168,7 @@ private:
             vertices_.push_back(exato);
             TVertice mostrado = exato;
             mostrado.Z -= distancia_;
-            tabela_[static_cast<std::size_t>(i - 1)] = mostrado;
+            mostrados_.push_back(mostrado);
         }
     }
 
@@ -190,7 +179,7 @@ private:
     std::vector<TTextosPonto> linhas_;   // what the fields show, point by point
     std::vector<TCampoPreenchido> campos_;
     std::vector<TVertice> vertices_;     // a wireframe's own records, exact
-    TTabelaVertices tabela_{};           // the same as the dialog's table holds them
+    std::vector<TVertice> mostrados_;    // the same as the dialog's table shows them
 };
 
 }  // namespace
@@ -204,6 +193,7 @@ std::unique_ptr<TObjeto> EditaObjeto(const TCena& cena, int slot, TFormIncluir& 
     edicao.Preenche(dialogo);
     dialogo.AtualizaListaSuperficies();
     dialogo.exec();
+    dialogo.ModoInclusao();
     if (!dialogo.Confirmado() || edicao.Inalterado(dialogo)) return nullptr;
     try {
         return MontaObjeto(dialogo, edicao);

@@ -10,14 +10,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <span>
+#include <stdexcept>
 
 #include "ui/uControles.h"
 #include "ui/uEstilo.h"
 #include "ui/uFormIncluirObjetos.h"
+#include "ui/uGradeTexto.h"
+#include "ui/uTabelaWireFrame.h"
 
 namespace {
 
 constexpr int AlturaCampo = 21;
+// What the vertex table adds to the height of the pages and the dialog.
+constexpr int AlturaTabelaVertices = 140;
 
 using TLinha = std::array<const char*, 3>;
 
@@ -53,8 +58,30 @@ QPushButton& Botao(QWidget& pai, const char* nome, const QString& legenda, QRect
     return CriaBotao(pai, Latin1(nome), legenda, geometria);
 }
 
-QWidget& NovaPagina(QTabWidget& paginas, const char* nome, const char* caption) {
-    return CriaPagina(paginas, Latin1(nome), QString::fromUtf8(caption));
+// Each kind's page: its object name and its caption.
+struct TPaginaClasse {
+    const char* Nome;
+    const char* Legenda;
+};
+
+TPaginaClasse PaginaDa(TClasse classe) {
+    switch (classe) {
+        case TClasse::Ponto: return {"TabSheetPonto", QT_TRANSLATE_NOOP("TFormIncluir", "Ponto")};
+        case TClasse::Reta: return {"TabSheetReta", QT_TRANSLATE_NOOP("TFormIncluir", "Reta")};
+        case TClasse::Poligono: return {"TabSheetPoligono", QT_TRANSLATE_NOOP("TFormIncluir", "Polígono")};
+        case TClasse::Bezier: return {"TabSheetBezier", QT_TRANSLATE_NOOP("TFormIncluir", "Bézier")};
+        case TClasse::Spline: return {"TabSheetSpline", QT_TRANSLATE_NOOP("TFormIncluir", "Spline")};
+        case TClasse::WireFrame: return {"TabSheetWireFrame", QT_TRANSLATE_NOOP("TFormIncluir", "WireFrame")};
+        case TClasse::Superficie: return {"TabSheetSuperficie", QT_TRANSLATE_NOOP("TFormIncluir", "Superfície")};
+        case TClasse::Outra: break;
+    }
+    throw std::logic_error("PaginaDa: classe sem página");
+}
+
+// The page of a kind, which the dialog knows the kind by.
+QWidget& NovaPagina(QTabWidget& paginas, TClasse classe) {
+    const TPaginaClasse pagina = PaginaDa(classe);
+    return CriaPagina(paginas, Latin1(pagina.Nome), TFormIncluir::tr(pagina.Legenda), QVariant::fromValue(classe));
 }
 
 void Preenche(QWidget& pagina, QWidget& conteudo) {
@@ -77,10 +104,9 @@ void CamposXYZ(QWidget& grupo, const std::array<const char*, 3>& nomes, const TL
 // A string grid of point rows P1… with the columns X, Y, Z; every cell holds an
 // item, empty unless the defaults fill it.
 QTableWidget& NovaGrade(QWidget& pai, const char* nome, int linhas, int larguraColuna, std::span<const TLinha> padrao) {
-    auto* grade = new QTableWidget(linhas, 3, &pai);
+    auto* grade = new TGradeTexto(linhas, 3, &pai);
     grade->setObjectName(Latin1(nome));
     grade->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grade->setTabKeyNavigation(false);  // Tab goes on to the next control; the arrows move between cells
     grade->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     QStringList cabecalhos;
     for (int r = 1; r <= linhas; ++r) cabecalhos << QStringLiteral("P%1").arg(r);
@@ -109,7 +135,8 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
     setObjectName(QStringLiteral("FormIncluir"));
     setWindowTitle(QStringLiteral("Incluir Objetos"));
     Estilo::AplicaFonteFormulario(*this);
-    setFixedSize(464, 307);
+    // Taller than the other pages need, for the wireframe's table of vertices.
+    setFixedSize(464, 307 + AlturaTabelaVertices);
 
     QLabel& nome = CriaRotulo(*this, QStringLiteral("Label1"), QStringLiteral("Nome do Objeto"), {16, 16, 92, 13});
     Estilo::AplicaFonteDestacada(nome, Estilo::Azul);
@@ -118,12 +145,12 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
 
     paginas_ = new QTabWidget(this);
     paginas_->setObjectName(QStringLiteral("PageControlObjetos"));
-    paginas_->setGeometry(5, 39, 420, 182);
+    paginas_->setGeometry(5, 39, 420, 182 + AlturaTabelaVertices);
     CriaPaginaPonto();
     CriaPaginaReta();
-    CriaPaginaGrade(TGrade::Poligono, "TabSheetPoligono", "Polígono", "SGPoligono", 10, QuadradoPoligono);
-    CriaPaginaGrade(TGrade::Bezier, "TabSheetBezier", "Bézier", "SGBezier", 4, ArcoCurva);
-    CriaPaginaGrade(TGrade::Spline, "TabSheetSpline", "Spline", "SGSpline", 10, ArcoCurva);
+    CriaPaginaGrade(TClasse::Poligono, "SGPoligono", 10, QuadradoPoligono);
+    CriaPaginaGrade(TClasse::Bezier, "SGBezier", 4, ArcoCurva);
+    CriaPaginaGrade(TClasse::Spline, "SGSpline", 10, ArcoCurva);
     CriaPaginaWireFrame();
     CriaPaginaSuperficie();
     // Narrow tabs, so that all seven captions fit the width without scrolling.
@@ -132,21 +159,21 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
     for (int i = 0; i < paginas_->count(); ++i) paginas_->tabBar()->setTabTextColor(i, Estilo::Verde);
     paginas_->setCurrentIndex(paginas_->count() - 1);  // "Superfície"
 
-    QPushButton& ok = Botao(*this, "Button1", QStringLiteral("OK"), {144, 232, 75, 25});
-    QPushButton& cancela = Botao(*this, "Button2", QStringLiteral("Cancel"), {240, 232, 75, 25});
+    QPushButton& ok = Botao(*this, "Button1", QStringLiteral("OK"), {144, 232 + AlturaTabelaVertices, 75, 25});
+    QPushButton& cancela = Botao(*this, "Button2", QStringLiteral("Cancel"), {240, 232 + AlturaTabelaVertices, 75, 25});
     for (QPushButton* botao : {&ok, &cancela}) Estilo::AplicaFonteDestacada(*botao, Estilo::Vermelho, 16);
     ConectaBotoes(ok, cancela);
 }
 
 void TFormIncluir::CriaPaginaPonto() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetPonto", "Ponto");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::Ponto);
     auto* grupo = new QGroupBox(QStringLiteral("Coordenadas (X,Y, Z)"), &pagina);
     Preenche(pagina, *grupo);
     CamposXYZ(*grupo, {"EditX", "EditY", "EditZ"}, {"1", "2", "0"}, 24, 32, editsPonto_);
 }
 
 void TFormIncluir::CriaPaginaReta() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetReta", "Reta");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::Reta);
     QGroupBox& inicial = CriaGrupo(pagina, {}, QStringLiteral("Coordenadas (X,Y, Z) inicial"), {8, 16, 161, 121});
     CamposXYZ(inicial, {"EditX1", "EditY1", "EditZ1"}, {"0", "0", "0"}, 24, 32,
               std::span<QLineEdit*, 3>(editsReta_.data(), 3));
@@ -155,16 +182,16 @@ void TFormIncluir::CriaPaginaReta() {
               std::span<QLineEdit*, 3>(editsReta_.data() + 3, 3));
 }
 
-void TFormIncluir::CriaPaginaGrade(TGrade tipo, const char* nomePagina, const char* caption, const char* nomeGrade,
-                                   int linhas, std::span<const std::array<const char*, 3>> padrao) {
-    QWidget& pagina = NovaPagina(*paginas_, nomePagina, caption);
+void TFormIncluir::CriaPaginaGrade(TClasse classe, const char* nomeGrade, int linhas,
+                                   std::span<const std::array<const char*, 3>> padrao) {
+    QWidget& pagina = NovaPagina(*paginas_, classe);
     QTableWidget& grade = NovaGrade(pagina, nomeGrade, linhas, 73, padrao);
     Preenche(pagina, grade);
-    grades_[static_cast<std::size_t>(tipo)] = &grade;
+    grades_[static_cast<std::size_t>(classe)] = &grade;
 }
 
 void TFormIncluir::CriaPaginaWireFrame() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetWireFrame", "WireFrame");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::WireFrame);
 
     QGroupBox& coordenadas = CriaGrupo(pagina, {}, QStringLiteral("Coordenadas (X,Y, Z)"), {8, 16, 161, 97});
     CamposXYZ(coordenadas, {"Edit1", "Edit2", "Edit3"}, {"1", "2", "0"}, 16, 24,
@@ -185,13 +212,27 @@ void TFormIncluir::CriaPaginaWireFrame() {
     connect(adicionaPonto_, &QPushButton::clicked, this, &TFormIncluir::Button3Click);
     RotuloDestacado(pagina, "Label22", QString::fromUtf8("Números de Pontos:"), 168, 128);
     npontos_ = &CriaRotulo(pagina, QStringLiteral("npontos"), QStringLiteral("0"), {288, 128, 40, 13});
+
+    // The vertices entered so far, each of its cells open to change.
+    auto* tabela = new TGradeTexto(0, TTabelaWireFrame::Colunas, &pagina);
+    tabela->setObjectName(QStringLiteral("SGWireFrame"));
+    tabela->setGeometry(8, 152, 404, 106);
+    tabela->setHorizontalHeaderLabels({"X", "Y", "Z", "N1", "N2", "N3", "N4", "N5", "N6"});
+    tabela->horizontalHeader()->setDefaultSectionSize(41);
+    tabela->verticalHeader()->setDefaultSectionSize(AlturaCampo - 2);
+    tabela->verticalHeader()->setMinimumSectionSize(AlturaCampo - 2);
+    sgWireFrame_ = tabela;
+    tabelaWireFrame_ = std::make_unique<TTabelaWireFrame>(*tabela);
+    connect(tabela, &QTableWidget::itemChanged, this, &TFormIncluir::VerticesMudaram);
+    QPushButton& remove = Botao(pagina, "ButtonRemovePonto", QStringLiteral("Remove Ponto"), {24, 262, 105, 25});
+    connect(&remove, &QPushButton::clicked, this, &TFormIncluir::ButtonRemovePontoClick);
 }
 
 void TFormIncluir::CriaPaginaSuperficie() {
-    QWidget& pagina = NovaPagina(*paginas_, "TabSheetSuperficie", "Superfície");
+    QWidget& pagina = NovaPagina(*paginas_, TClasse::Superficie);
     QTableWidget& grade = NovaGrade(pagina, "SGSuperficie", 16, 50, RedeSuperficie);
     grade.setGeometry(0, 0, 225, 154);
-    grades_[static_cast<std::size_t>(TGrade::Superficie)] = &grade;
+    grades_[static_cast<std::size_t>(TClasse::Superficie)] = &grade;
 
     RotuloDestacado(pagina, "Label21", QStringLiteral("Lista de Objetos"), 288, 8);
     comboSuperficie_ = &ListaSoDeEscolha(pagina, "ComboBoxSuperficie", 272, 24, {});

@@ -1,6 +1,9 @@
 #pragma once
-#include "ui/uDialogoConfirmado.h"
+#include <QString>
+#include <optional>
 #include <string>
+
+#include "ui/uDialogoConfirmado.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -8,6 +11,20 @@ class QLineEdit;
 class QTabWidget;
 class QWidget;
 class TObjeto;
+
+// The transformations, in the order of the dialog's tabs.
+enum class TTransformacao { Translacao, Rotacao, Escalonamento };
+
+// A transformation's tab: its object name; its caption, which also names the step in
+// the history; and Tipo, the name TipoTransformacao gives it.
+struct TDescricaoTransformacao {
+    const char* Pagina;
+    const char* Legenda;
+    const char* Tipo;
+};
+TDescricaoTransformacao DescricaoDa(TTransformacao transformacao);
+// The caption, translated: "Translação", "Rotação" or "Escalonamento".
+QString NomeDaTransformacao(TTransformacao transformacao);
 
 // The dialog in which the user picks one transformation (translation, rotation or
 // scaling, a tab each) and its parameters. It is made once and keeps what the user
@@ -17,9 +34,10 @@ class TFormTransform : public TDialogoConfirmado {
 public:
     explicit TFormTransform(QWidget* parent = nullptr);
 
-    // The kind of the tab that was active when OK was last pressed: "Translacao",
-    // "Escalona" or "Rotacao".
-    const std::string& TipoTransformacao() const { return tipoTransformacao_; }
+    // The kind of the tab that was active when OK was last pressed (none before the
+    // first OK), and its name: "Translacao", "Escalona" or "Rotacao" (empty before).
+    std::optional<TTransformacao> Transformacao() const { return transformacao_; }
+    std::string TipoTransformacao() const;
 
     // Records the active tab's kind and tells whether that tab's fields are all
     // filled in (whether they hold numbers is not looked at).
@@ -37,7 +55,7 @@ private:
     void CriaAbaRotacao();
     void CriaAbaEscalonamento();
 
-    std::string tipoTransformacao_;
+    std::optional<TTransformacao> transformacao_;
 
     // Widgets owned by this dialog through Qt's parent-child tree.
     QTabWidget* pageControl_ = nullptr;

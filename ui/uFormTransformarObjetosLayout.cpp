@@ -10,6 +10,7 @@
 #include "ui/uControles.h"
 #include "ui/uEstilo.h"
 #include "ui/uFormTransformarObjetos.h"
+#include "model/uRotacao.h"
 #include "ui/uGrupoOpcoes.h"
 
 namespace {
@@ -28,6 +29,12 @@ std::array<QLineEdit*, 3> Vetor(QWidget& grupo, const std::array<const char*, 3>
                              {48, topo, LarguraEdit, 21});
     }
     return edits;
+}
+
+QWidget& NovaAba(QTabWidget& paginas, TTransformacao transformacao) {
+    const TDescricaoTransformacao aba = DescricaoDa(transformacao);
+    return CriaPagina(paginas, QString::fromLatin1(aba.Pagina), NomeDaTransformacao(transformacao),
+                      QVariant::fromValue(transformacao));
 }
 
 }  // namespace
@@ -54,7 +61,7 @@ void TFormTransform::CriaControles() {
 }
 
 void TFormTransform::CriaAbaTranslacao() {
-    abaTranslacao_ = &CriaPagina(*pageControl_, QStringLiteral("TabSheetTranslacao"), QStringLiteral("Translação"));
+    abaTranslacao_ = &NovaAba(*pageControl_, TTransformacao::Translacao);
     QGroupBox& vetor = CriaGrupo(*abaTranslacao_, QStringLiteral("GroupBoxTranslacao"),
                                  QStringLiteral("Vetor de Translação"), {0, 0, 354, 185});
     const auto edits = Vetor(vetor, {"EditDx", "EditDy", "EditDz"}, {"Dx:", "Dy:", "Dz:"}, {"2", "2", "0"});
@@ -64,17 +71,20 @@ void TFormTransform::CriaAbaTranslacao() {
 }
 
 void TFormTransform::CriaAbaRotacao() {
-    abaRotacao_ = &CriaPagina(*pageControl_, QStringLiteral("TabSheetRotacao"), QStringLiteral("Rotação"));
-    radioGroupTipoRotacao_ = &CriaGrupoOpcoes(
-        *abaRotacao_, QStringLiteral("RadioGroupTipoRotacao"), QStringLiteral("Rotacionar"),
-        {QStringLiteral("Rotacionar sobre a Origem"), QStringLiteral("Rotacionar sobre um Ponto de Eixo"),
-         QStringLiteral("Rotacionar sobre o Centro do Objeto")},
-        {8, 8, 337, 73});
-    SelecionaItem(*radioGroupTipoRotacao_, 0);
-    radioGroupEixoRotacao_ =
-        &CriaGrupoOpcoes(*abaRotacao_, QStringLiteral("RadioGroupEixoRotacao"), QStringLiteral("Eixo de Rotação"),
-                         {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}, {8, 88, 337, 33}, 3);
-    SelecionaItem(*radioGroupEixoRotacao_, 2);
+    abaRotacao_ = &NovaAba(*pageControl_, TTransformacao::Rotacao);
+    radioGroupTipoRotacao_ =
+        &CriaGrupoOpcoes(*abaRotacao_, QStringLiteral("RadioGroupTipoRotacao"), tr("Rotacionar"),
+                         {{tr("Rotacionar sobre a Origem"), QVariant::fromValue(TModoRotacao::Origem)},
+                          {tr("Rotacionar sobre um Ponto de Eixo"), QVariant::fromValue(TModoRotacao::PontoDeEixo)},
+                          {tr("Rotacionar sobre o Centro do Objeto"), QVariant::fromValue(TModoRotacao::Centro)}},
+                         {8, 8, 337, 73});
+    SelecionaDado(*radioGroupTipoRotacao_, QVariant::fromValue(TModoRotacao::Origem));
+    QList<TOpcao> eixos;
+    for (const TEixo eixo : {TEixo::X, TEixo::Y, TEixo::Z})
+        eixos.append({QString(QChar(LetraDoEixo(eixo))), QVariant::fromValue(eixo)});
+    radioGroupEixoRotacao_ = &CriaGrupoOpcoes(*abaRotacao_, QStringLiteral("RadioGroupEixoRotacao"),
+                                              tr("Eixo de Rotação"), eixos, {8, 88, 337, 33}, 3);
+    SelecionaDado(*radioGroupEixoRotacao_, QVariant::fromValue(TEixo::Z));
     QGroupBox& angulo =
         CriaGrupo(*abaRotacao_, QStringLiteral("Angulo"), QStringLiteral("Ângulo de Rotação"), {8, 128, 337, 49});
     CriaRotulo(angulo, QString(), QStringLiteral("Ângulo:"), {16, 22, 40, 13});
@@ -82,8 +92,7 @@ void TFormTransform::CriaAbaRotacao() {
 }
 
 void TFormTransform::CriaAbaEscalonamento() {
-    abaEscalonamento_ =
-        &CriaPagina(*pageControl_, QStringLiteral("TabSheetEscalonamento"), QStringLiteral("Escalonamento"));
+    abaEscalonamento_ = &NovaAba(*pageControl_, TTransformacao::Escalonamento);
     QGroupBox& vetor = CriaGrupo(*abaEscalonamento_, QStringLiteral("GroupBoxEscalonamento"),
                                  QStringLiteral("Vetor de Escalonamento"), {});
     auto* preenche = new QVBoxLayout(abaEscalonamento_);  // the box fills the page; owned by the page

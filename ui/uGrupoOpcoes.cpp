@@ -12,6 +12,7 @@ constexpr int MargemLateral = 8;
 constexpr int MargemTitulo = 15;  // room for the group box's title
 constexpr int MargemInferior = 4;
 constexpr int AlturaItem = 17;
+constexpr const char* PropriedadeDado = "dado";  // where each radio button keeps what it picks
 
 QList<QRadioButton*> Itens(const QGroupBox& grupo) {
     return grupo.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
@@ -24,7 +25,7 @@ void DeixaSoOMarcadoNaTabulacao(const QGroupBox& grupo) {
 
 }  // namespace
 
-QGroupBox& CriaGrupoOpcoes(QWidget& pai, const QString& nome, const QString& titulo, const QStringList& itens,
+QGroupBox& CriaGrupoOpcoes(QWidget& pai, const QString& nome, const QString& titulo, const QList<TOpcao>& itens,
                            QRect geometria, int colunas) {
     QGroupBox* grupo = &CriaGrupo(pai, nome, titulo, geometria);
     const int linhas = (static_cast<int>(itens.size()) + colunas - 1) / colunas;
@@ -36,7 +37,8 @@ QGroupBox& CriaGrupoOpcoes(QWidget& pai, const QString& nome, const QString& tit
     const int topoDoConteudo = grupo->contentsRect().top();
     int livre = topoDoConteudo;  // the first row clear of the frame and of the item above
     for (int i = 0; i < itens.size(); ++i) {
-        auto* botao = new QRadioButton(itens[i], grupo);  // owned by the group
+        auto* botao = new QRadioButton(itens[i].Texto, grupo);  // owned by the group
+        botao->setProperty(PropriedadeDado, itens[i].Dado);
         if (i % linhas == 0) livre = topoDoConteudo;
         // An item that would cross the frame's top line, or the item above it once
         // that one has moved, moves down only as far as it must.
@@ -58,3 +60,13 @@ int ItemSelecionado(const QGroupBox& grupo) {
 }
 
 void SelecionaItem(QGroupBox& grupo, int indice) { Itens(grupo).at(indice)->setChecked(true); }
+
+QVariant DadoSelecionado(const QGroupBox& grupo) {
+    const int item = ItemSelecionado(grupo);
+    return item < 0 ? QVariant() : Itens(grupo).at(item)->property(PropriedadeDado);
+}
+
+void SelecionaDado(QGroupBox& grupo, const QVariant& dado) {
+    for (QRadioButton* item : Itens(grupo))
+        if (item->property(PropriedadeDado) == dado) item->setChecked(true);
+}

@@ -17,8 +17,6 @@
 
 namespace {
 
-using TGrade = TFormIncluir::TGrade;
-
 // The three texts of a point converted in order, so that the first bad one is
 // reported; whole numbers unless reais.
 std::array<double, 3> Converte(const TLeituraCoordenadas& leitura, TClasse pagina, int ponto,
@@ -39,10 +37,10 @@ bool Preenchida(const TFormIncluir::TTextosPonto& linha) { return !linha[0].isEm
 // points with whole coordinates.
 template <class TObjetoDePontos>
 std::unique_ptr<TObjeto> ComPontos(std::string nome, const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura,
-                                   TClasse pagina, TGrade grade, bool todasAsLinhas) {
+                                   TClasse pagina, bool todasAsLinhas) {
     auto objeto = std::make_unique<TObjetoDePontos>(std::move(nome));
     int linha = 0;
-    for (const auto& textos : dialogo.LinhasGrade(grade)) {
+    for (const auto& textos : dialogo.LinhasGrade(pagina)) {
         if (todasAsLinhas || Preenchida(textos)) {
             const auto [x, y, z] = Converte(leitura, pagina, linha, textos);
             objeto->AdicionarPonto(0, 0, 0);
@@ -59,8 +57,11 @@ std::unique_ptr<TObjeto> ComPontos(std::string nome, const TFormIncluir& dialogo
 std::unique_ptr<TObjeto> WireFrame(std::string nome, const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     auto objeto = std::make_unique<TObjeto3d>(std::move(nome), dialogo.NumVertices());
     TTabelaVertices tabela = dialogo.Vertices();
-    for (int k = 1; k <= dialogo.NumVertices(); ++k)
-        tabela[static_cast<std::size_t>(k - 1)] = leitura.Vertice(k, tabela[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= dialogo.NumVertices(); ++k) {
+        TVertice& vertice = tabela[static_cast<std::size_t>(k - 1)];
+        vertice = leitura.Vertice(vertice);
+        dialogo.AplicaVerticesExatos(k, vertice);
+    }
     objeto->CarregarVertices(tabela);
     return objeto;
 }
@@ -70,7 +71,7 @@ std::unique_ptr<TObjeto> Superficie(std::string nome, const TFormIncluir& dialog
     // The row number is the control point's number, so a skipped row leaves that
     // point at the origin. The cells take fractions: "Copiar" writes them.
     int numero = 0;
-    for (const auto& linha : dialogo.LinhasGrade(TGrade::Superficie)) {
+    for (const auto& linha : dialogo.LinhasGrade(TClasse::Superficie)) {
         ++numero;
         if (Preenchida(linha)) {
             const auto [x, y, z] = Converte(leitura, TClasse::Superficie, numero - 1, linha, true);
@@ -86,7 +87,7 @@ double TLeituraCoordenadas::Inteiro(const TCampoCoordenada&, const QString& text
 
 double TLeituraCoordenadas::Real(const TCampoCoordenada&, const QString& texto) const { return StrToFloat(texto); }
 
-TVertice TLeituraCoordenadas::Vertice(int, const TVertice& registro) const { return registro; }
+TVertice TLeituraCoordenadas::Vertice(const TVertice& registro) const { return registro; }
 
 std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura) {
     std::string nome = dialogo.NomeObjeto().toStdString();
@@ -102,9 +103,9 @@ std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeitura
             const auto [x2, y2, z2] = Converte(leitura, classe, 1, final);
             return std::make_unique<TReta>(nome, TPonto(nome, x1, y1, z1), TPonto(nome, x2, y2, z2));
         }
-        case TClasse::Poligono: return ComPontos<TPoligono>(std::move(nome), dialogo, leitura, classe, TGrade::Poligono, false);
-        case TClasse::Bezier: return ComPontos<TBezier>(std::move(nome), dialogo, leitura, classe, TGrade::Bezier, true);
-        case TClasse::Spline: return ComPontos<TSpline>(std::move(nome), dialogo, leitura, classe, TGrade::Spline, false);
+        case TClasse::Poligono: return ComPontos<TPoligono>(std::move(nome), dialogo, leitura, classe, false);
+        case TClasse::Bezier: return ComPontos<TBezier>(std::move(nome), dialogo, leitura, classe, true);
+        case TClasse::Spline: return ComPontos<TSpline>(std::move(nome), dialogo, leitura, classe, false);
         case TClasse::WireFrame: return WireFrame(std::move(nome), dialogo, leitura);
         case TClasse::Superficie: return Superficie(std::move(nome), dialogo, leitura);
         case TClasse::Outra: break;  // no tab makes another kind

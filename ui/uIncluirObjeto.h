@@ -26,12 +26,13 @@ public:
     virtual double Inteiro(const TCampoCoordenada& campo, const QString& texto) const;
     // The text of a field read as any number (the surface grid).
     virtual double Real(const TCampoCoordenada& campo, const QString& texto) const;
-    // Record k (from 1) of the wireframe's vertex table.
-    virtual TVertice Vertice(int k, const TVertice& registro) const;
+    // A record of the wireframe's vertex table as typed (the cells the edit filled
+    // and the user left alone then take their exact values).
+    virtual TVertice Vertice(const TVertice& registro) const;
 };
 
 // The object that the dialog's last confirmed showing describes, of the kind of its
-// TipoObjeto, built entirely before anyone sees it: a text that does not convert
+// ClasseObjeto, built entirely before anyone sees it: a text that does not convert
 // throws TErroConversao and nothing is left half made.
 std::unique_ptr<TObjeto> MontaObjeto(const TFormIncluir& dialogo, const TLeituraCoordenadas& leitura = {});
 

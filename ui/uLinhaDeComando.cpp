@@ -48,6 +48,8 @@ bool TLinhaDeComando::Le(const QStringList& argumentos) {
     const QStringList arquivos = parser_.positionalArguments();
     if (arquivos.size() > 1)
         erro_ = QStringLiteral("Argumentos demais: %1.").arg(arquivos.mid(1).join(QLatin1Char(' ')));
+    else if (parser_.isSet(exportar_) && Saida().isEmpty())
+        erro_ = QStringLiteral("O nome da SAIDA está vazio.");
     else if (parser_.isSet(exportar_) && arquivos.isEmpty())
         erro_ = QStringLiteral("Falta o ARQUIVO cuja imagem gravar em %1.").arg(Saida());
     else if (parser_.isSet(escalaOpcao_) && !parser_.isSet(exportar_))

@@ -8,6 +8,7 @@
 #include "platform/uMensagem.h"
 #include "ui/uCaixaMensagem.h"
 #include "ui/uConversao.h"
+#include "ui/uDicas.h"
 #include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
@@ -20,21 +21,13 @@
 #include "ui/uTecladoMain.h"
 #include "ui/uViewPort.h"
 
-namespace {
-
-QString NomeDaTransformacao(const std::string& tipo) {
-    if (tipo == "Translacao") return QStringLiteral("Translação");
-    if (tipo == "Escalona") return QStringLiteral("Escalonamento");
-    return QStringLiteral("Rotação");
-}
-
-}  // namespace
-
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     InstalaCaixaDeMensagem();
     CriaControles();
     CriaMenus();
     DefineTecladoDoMain(*this);
+    DefineDicasDoMain(*this);
+    setAcceptDrops(true);
     TSelecaoVista& selecao = *this;  // a private base, reached from here only
     mouseVista_ = std::make_unique<TMouseVista>(*viewPort_, *labelCoordenadas_, documento_, selecao);
     documento_.DefineVista(this);
@@ -42,6 +35,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     Redesenha();
     formIncluir_ = new TFormIncluir(documento_.Cena(), this);
     formTransform_ = new TFormTransform(this);
+    DefineDicasDosDialogos(*formIncluir_, *formTransform_);
 }
 
 TFormMain::~TFormMain() { documento_.DefineVista(nullptr); }
@@ -54,7 +48,7 @@ void TFormMain::EntradasIncluidas(int slot, int quantidade) {
 
 void TFormMain::EntradasRetiradas(int slot, int quantidade) { RetiraLinhas(*listDisplayFile_, slot, quantidade); }
 
-void TFormMain::ProjecaoRestaurada() { SelecionaItem(*radioGroup1_, Cena().Perspectiva ? 1 : 0); }
+void TFormMain::ProjecaoRestaurada() { SelecionaDado(*radioGroup1_, QVariant::fromValue(ProjecaoDe(Cena()))); }
 
 void TFormMain::CenaRecomecada() {
     ProjecaoRestaurada();
@@ -120,7 +114,7 @@ void TFormMain::ButtonTransladaClick() {
     formTransform_->exec();
     if (!formTransform_->Confirmado()) return;
     try {
-        documento_.Transforma(slot, NomeDaTransformacao(formTransform_->TipoTransformacao()),
+        documento_.Transforma(slot, NomeDaTransformacao(*formTransform_->Transformacao()),
                               [this](TObjeto& alvo) { formTransform_->Aplica(alvo); });
     } catch (const TErroConversao& erro) {
         MostraMensagem(erro.what());
@@ -139,7 +133,7 @@ void TFormMain::EditaObjeto() {
     SelecionaSlot(slot);
 }
 
-void TFormMain::RotacionaWindow(int eixo) {
+void TFormMain::RotacionaWindow(TEixo eixo) {
     if (Cena().NumObjetos() == 0) {
         Redesenha();
         return;
@@ -155,7 +149,7 @@ void TFormMain::RotacionaWindow(int eixo) {
 }
 
 void TFormMain::RadioGroup1Click() {
-    const bool perspectiva = ItemSelecionado(*radioGroup1_) == 1;
+    const bool perspectiva = DadoSelecionado(*radioGroup1_).value<TProjecao>() == TProjecao::Perspectiva;
     // The choice only shows the mode the scene is in.
     if (perspectiva != Cena().Perspectiva) documento_.DefineProjecao(perspectiva);
 }

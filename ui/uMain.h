@@ -13,11 +13,14 @@
 
 class QAction;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class TArquivosRecentes;
 class TFormIncluir;
 class TFormTransform;
 class TMouseVista;
@@ -49,14 +52,15 @@ public:
     // what it then describes in the object's slot.
     void EditaObjeto();
 
-    // The document's files and history, as TDocumento describes them. AbreArquivo
-    // is what the program opens at start-up.
-    bool AbreCena(const QString& caminho) { return documento_.AbreCena(caminho); }
-    bool SalvaCena(const QString& caminho) { return documento_.SalvaCena(caminho); }
-    bool ImportaObj(const QString& caminho) { return documento_.ImportaObj(caminho); }
-    bool ExportaObj(const QString& caminho) { return documento_.ExportaObj(caminho); }
-    bool ExportaImagem(const QString& caminho) { return documento_.ExportaImagem(caminho); }
-    bool AbreArquivo(const QString& caminho) { return documento_.AbreArquivo(caminho); }
+    // The document's files and history, as TDocumento describes them; what each did
+    // is said in the status bar, and the scenes and models join the recent files.
+    // AbreArquivo is what the program opens at start-up.
+    bool AbreCena(const QString& caminho);
+    bool SalvaCena(const QString& caminho);
+    bool ImportaObj(const QString& caminho);
+    bool ExportaObj(const QString& caminho);
+    bool ExportaImagem(const QString& caminho, int escala = 1);  // PNG (at the scale) or SVG by the suffix
+    bool AbreArquivo(const QString& caminho);
     // Whether ImportaObj fits the model into the window (the default) or keeps the
     // file's coordinates.
     bool AjusteAoImportar() const { return documento_.AjusteAoImportar(); }
@@ -70,6 +74,10 @@ protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;
     // Asks about unsaved changes first; Cancel keeps the window open.
     void closeEvent(QCloseEvent* evento) override;
+    // Files dropped on the window: a scene opens, asking about unsaved changes first;
+    // a model is imported.
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private slots:
     void btIncluirClick();
@@ -80,9 +88,9 @@ private slots:
     void Button4Click() { documento_.Navega(TMovimento::Esquerda); }
     void Button5Click() { documento_.Navega(TMovimento::Baixo); }
     void Button6Click() { documento_.Navega(TMovimento::Afastar); }
-    void Button7Click() { RotacionaWindow(0); }
-    void Button8Click() { RotacionaWindow(1); }
-    void Button9Click() { RotacionaWindow(2); }
+    void Button7Click() { RotacionaWindow(TEixo::X); }
+    void Button8Click() { RotacionaWindow(TEixo::Y); }
+    void Button9Click() { RotacionaWindow(TEixo::Z); }
     void ButtonZoomInClick() { documento_.AplicaZoom(TZoom::Mais); }
     void ButtonZoomOutClick() { documento_.AplicaZoom(TZoom::Menos); }
     void RadioGroup1Click();
@@ -112,9 +120,12 @@ private:
     void CriaGrupoRotacao(QGroupBox& menu);
     void CriaGrupoProjecao(QGroupBox& menu);
     void CriaGrupoViewPort(QWidget& painel);
+    // The window as large as its panel and bars, or where the screen is smaller as
+    // large as the screen, with the panel scrolling; wholly on the screen.
+    void EncaixaNaTela();
 
     void ListDisplayFileKeyUp(int tecla);
-    void RotacionaWindow(int eixo);
+    void RotacionaWindow(TEixo eixo);
     void SelecionaSlot(int slot) override;
     void TransformaSlot(int slot) override;
     // The display-file slot of the selected list line; 0 when none is selected.
@@ -134,8 +145,13 @@ private:
     bool Salva();
     bool SalvaComo();
     // A file the user picks in a file dialog, of one of the filters ("Nome (*.sufixo)"),
-    // to read or to write; empty when cancelled.
-    QString PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar);
+    // to read or to write (the name proposed: the scene's, with the first filter's
+    // suffix), with a control of the command's own below; empty when cancelled.
+    QString PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar, QWidget* extra = nullptr);
+    // A scene or a model chosen among the recent files or dropped on the window.
+    void AbreEscolhido(const QString& caminho);
+    // What a command did, in the status bar; a failure's message box has said the rest.
+    void Informa(bool feito, const QString& texto);
     // The title: the file's name and the marker of unsaved changes, or with no file
     // exactly the caption.
     void MostraArquivo();
@@ -151,6 +167,7 @@ private:
     TFormIncluir* formIncluir_ = nullptr;
     TFormTransform* formTransform_ = nullptr;
     TInspetor* inspetor_ = nullptr;
+    TArquivosRecentes* recentes_ = nullptr;
     // Not a child: it reads the document, and is released before it.
     std::unique_ptr<TMouseVista> mouseVista_;
 };

@@ -1,12 +1,25 @@
-// The main window's files: the scene file, OBJ models, the picture, and the question
-// about unsaved work that comes before anything would drop it.
+// The main window's files: the scene file, OBJ models, the picture, the recent and
+// the dropped files, and the question about unsaved work that comes before anything
+// would drop it.
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
 
+#include "files/uImportacao.h"
+#include "ui/uArquivosRecentes.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -16,7 +29,92 @@ const QString FiltroObj = QStringLiteral("Modelos OBJ (*.obj)");
 const QString FiltroPng = QStringLiteral("Imagens PNG (*.png)");
 const QString FiltroSvg = QStringLiteral("Imagens SVG (*.svg)");
 
+// How long the status bar says what a command did.
+constexpr int TempoDoAviso = 10000;
+
+// The scales the picture's dialog offers, in pixels per pixel of the view.
+constexpr int EscalasOferecidas[] = {1, 2, 4};
+
+// The local files of a drag that this window takes: scenes and models.
+QStringList ArquivosAceitos(const QMimeData* dados) {
+    QStringList arquivos;
+    if (dados == nullptr) return arquivos;
+    for (const QUrl& url : dados->urls()) {
+        const QString sufixo = QFileInfo(url.toLocalFile()).suffix().toLower();
+        if (url.isLocalFile() && (sufixo == QLatin1StringView("qtz") || sufixo == QLatin1StringView("obj")))
+            arquivos << url.toLocalFile();
+    }
+    return arquivos;
+}
+
+QString Objetos(int quantidade) {
+    return quantidade == 1 ? QStringLiteral("1 objeto importado") : QStringLiteral("%1 objetos importados").arg(quantidade);
+}
+
 }  // namespace
+
+void TFormMain::Informa(bool feito, const QString& texto) {
+    if (feito)
+        statusBar()->showMessage(texto, TempoDoAviso);
+    else
+        statusBar()->clearMessage();
+}
+
+bool TFormMain::AbreCena(const QString& caminho) {
+    const bool aberta = documento_.AbreCena(caminho);
+    if (aberta) recentes_->Acrescenta(caminho);
+    Informa(aberta, QStringLiteral("Cena aberta de %1").arg(QDir::toNativeSeparators(caminho)));
+    return aberta;
+}
+
+bool TFormMain::SalvaCena(const QString& caminho) {
+    const bool salva = documento_.SalvaCena(caminho);
+    if (salva) recentes_->Acrescenta(caminho);
+    Informa(salva, QStringLiteral("Cena salva em %1").arg(QDir::toNativeSeparators(caminho)));
+    return salva;
+}
+
+bool TFormMain::ImportaObj(const QString& caminho) {
+    const int antes = Cena().NumObjetos();
+    const bool importado = documento_.ImportaObj(caminho);
+    if (importado) recentes_->Acrescenta(caminho);
+    Informa(importado, Objetos(Cena().NumObjetos() - antes));
+    return importado;
+}
+
+bool TFormMain::ExportaObj(const QString& caminho) {
+    const bool exportado = documento_.ExportaObj(caminho);
+    Informa(exportado, QStringLiteral("Modelo exportado em %1").arg(QDir::toNativeSeparators(caminho)));
+    return exportado;
+}
+
+bool TFormMain::ExportaImagem(const QString& caminho, int escala) {
+    const bool exportada = documento_.ExportaImagem(caminho, escala);
+    Informa(exportada, QStringLiteral("Imagem exportada em %1").arg(QDir::toNativeSeparators(caminho)));
+    return exportada;
+}
+
+bool TFormMain::AbreArquivo(const QString& caminho) {
+    return EModeloObj(caminho) ? ImportaObj(caminho) : AbreCena(caminho);
+}
+
+void TFormMain::AbreEscolhido(const QString& caminho) {
+    if (EModeloObj(caminho))
+        ImportaObj(caminho);
+    else if (PodeDescartar())
+        AbreCena(caminho);
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* evento) {
+    if (!ArquivosAceitos(evento->mimeData()).isEmpty()) evento->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent* evento) {
+    const QStringList arquivos = ArquivosAceitos(evento->mimeData());
+    if (arquivos.isEmpty()) return;
+    evento->acceptProposedAction();
+    for (const QString& arquivo : arquivos) AbreEscolhido(arquivo);
+}
 
 void TFormMain::closeEvent(QCloseEvent* evento) {
     if (PodeDescartar())
@@ -52,10 +150,15 @@ bool TFormMain::SalvaComo() {
     return !caminho.isEmpty() && SalvaCena(caminho);
 }
 
-QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar) {
+QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros, bool gravar, QWidget* extra) {
     const QString& arquivo = documento_.Arquivo();
     QFileDialog dialogo(this, titulo, arquivo.isEmpty() ? QString() : QFileInfo(arquivo).path());
     dialogo.setNameFilters(filtros);
+    // Below the dialog's own fields, which only Qt's own dialog lets one add to; lent
+    // to the dialog while it is shown.
+    auto* grade = extra != nullptr ? qobject_cast<QGridLayout*>(dialogo.layout()) : nullptr;
+    if (extra != nullptr) dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    if (grade != nullptr) grade->addWidget(extra, grade->rowCount(), 0, 1, grade->columnCount());
     dialogo.setAcceptMode(gravar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(gravar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without a suffix takes that of the chosen filter.
@@ -66,9 +169,16 @@ QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros
     if (gravar) {
         sufixo(filtros.front());
         connect(&dialogo, &QFileDialog::filterSelected, &dialogo, sufixo);
+        // The scene's own name, or "cena", with the suffix of what is written.
+        const QString base = arquivo.isEmpty() ? QStringLiteral("cena") : QFileInfo(arquivo).completeBaseName();
+        dialogo.selectFile(base + QLatin1Char('.') + dialogo.defaultSuffix());
     }
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-    return dialogo.selectedFiles().front();
+    const bool escolhido = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty();
+    if (grade != nullptr) {
+        grade->removeWidget(extra);
+        extra->setParent(nullptr);
+    }
+    return escolhido ? dialogo.selectedFiles().front() : QString();
 }
 
 void TFormMain::ActionNovoClick() {
@@ -93,6 +203,19 @@ void TFormMain::ActionExportarObjClick() {
 }
 
 void TFormMain::ActionExportarImagemClick() {
-    const QString caminho = PedeArquivo(QStringLiteral("Exportar imagem"), {FiltroPng, FiltroSvg}, true);
-    if (!caminho.isEmpty()) ExportaImagem(caminho);
+    QWidget linha;
+    auto* layout = new QHBoxLayout(&linha);  // these are the line's children
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* escala = new QComboBox(&linha);
+    escala->setObjectName(QStringLiteral("ComboBoxEscala"));
+    auto* rotulo = new QLabel(QStringLiteral("Escala do PNG:"), &linha);
+    rotulo->setBuddy(escala);
+    layout->addWidget(rotulo);
+    layout->addWidget(escala, 1);
+    for (const int vezes : EscalasOferecidas)
+        escala->addItem(vezes == 1 ? QStringLiteral("1× (os pixels da vista)") : QStringLiteral("%1×").arg(vezes), vezes);
+    escala->setToolTip(QStringLiteral("Um PNG com esse tanto de pixels por pixel da vista, para impressão; as "
+                                      "linhas ficam de um pixel. Um SVG é o mesmo em qualquer escala"));
+    const QString caminho = PedeArquivo(QStringLiteral("Exportar imagem"), {FiltroPng, FiltroSvg}, true, &linha);
+    if (!caminho.isEmpty()) ExportaImagem(caminho, escala->currentData().toInt());
 }

@@ -5,13 +5,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStatusBar>
 
+#include "ui/uArquivosRecentes.h"
 #include "ui/uControles.h"
 #include "ui/uEstilo.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uInspetor.h"
 #include "ui/uMain.h"
+#include "ui/uMenuAjuda.h"
+#include "ui/uTela.h"
 #include "ui/uViewPort.h"
 
 namespace {
@@ -29,10 +34,16 @@ void TFormMain::CriaControles() {
     setObjectName(QStringLiteral("FormMain"));
     MostraArquivo();
     Estilo::AplicaFonteFormulario(*this);
-    auto* painel = new QWidget(this);  // owned by this window
+    auto* painel = new QWidget;  // owned by the scroll area
     painel->setObjectName(QStringLiteral("Painel"));
     painel->setFixedSize(Largura, Altura);
-    setCentralWidget(painel);
+    // On a screen smaller than the panel, the panel scrolls; every control keeps its place in it.
+    auto* rolagem = new QScrollArea(this);  // owned by this window
+    rolagem->setObjectName(QStringLiteral("RolagemPainel"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setFocusPolicy(Qt::NoFocus);  // the keys go to the controls, as without it
+    rolagem->setWidget(painel);
+    setCentralWidget(rolagem);
 
     QGroupBox& menu = CriaMenu(*painel);
     CriaGrupoDisplayFile(menu);
@@ -43,7 +54,8 @@ void TFormMain::CriaControles() {
 }
 
 void TFormMain::CriaMenus() {
-    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    // Alt+A is "Adicionar Objeto"'s.
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("A&rquivo"));
     auto acao = [this](QMenu& menu, const char* nome, const QString& legenda, QKeySequence::StandardKey tecla) {
         QAction* acao = menu.addAction(legenda);
         acao->setObjectName(QString::fromLatin1(nome));
@@ -56,6 +68,7 @@ void TFormMain::CriaMenus() {
     };
     comando("ActionNovo", QStringLiteral("&Novo"), QKeySequence::New, &TFormMain::ActionNovoClick);
     comando("ActionAbrir", QStringLiteral("&Abrir…"), QKeySequence::Open, &TFormMain::ActionAbrirClick);
+    recentes_ = new TArquivosRecentes(*arquivo, [this](const QString& caminho) { AbreEscolhido(caminho); });
     comando("ActionSalvar", QStringLiteral("&Salvar"), QKeySequence::Save, &TFormMain::ActionSalvarClick);
     comando("ActionSalvarComo", QStringLiteral("Salvar &como…"), QKeySequence::SaveAs,
             &TFormMain::ActionSalvarComoClick);
@@ -88,9 +101,24 @@ void TFormMain::CriaMenus() {
     inspetor_ = new TInspetor(Cena(), documento_.Viewport(), *listDisplayFile_, *this, [this] { Redesenha(); });
     connect(acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey),
             &QAction::triggered, inspetor_, &TInspetor::Mostra);
+    CriaMenuAjuda(*this);
 
-    setFixedSize(Largura, Altura + menuBar()->sizeHint().height());
-    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+    EncaixaNaTela();
+    ReencaixaQuandoMudar(*this, [this] { EncaixaNaTela(); });
+}
+
+void TFormMain::EncaixaNaTela() {
+    const QSize inteira(Largura, Altura + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const QSize cabe = TamanhoNaTela(*this, inteira);
+    // A side that does not fit scrolls, and the other side makes room for its bar where it can.
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize pedida = inteira + QSize(cabe.height() < inteira.height() ? barra : 0,
+                                         cabe.width() < inteira.width() ? barra : 0);
+    setMaximumSize(pedida);
+    const QSize tamanho = TamanhoNaTela(*this, pedida);
+    if (tamanho == pedida) setMinimumSize(pedida);  // fixed, as laid out, where the screen has room
+    resize(tamanho);
+    CentraNaTela(*this);
 }
 
 void TFormMain::CriaBotoes(QWidget& pai, std::initializer_list<TBotaoComando> botoes) {
@@ -101,16 +129,13 @@ void TFormMain::CriaBotoes(QWidget& pai, std::initializer_list<TBotaoComando> bo
 
 QGroupBox& TFormMain::CriaMenu(QWidget& painel) {
     QGroupBox& menu = CriaGrupo(painel, QStringLiteral("GroupBox1"), QStringLiteral("Menu"), {0, 0, LarguraMenu, Altura});
-    // Hints that never show: the window has no tool tips and no status bar.
     QPushButton& incluir =
         CriaBotao(menu, QStringLiteral("btIncluir"), QStringLiteral("&Adicionar Objeto"), {5, 128, 100, 25});
-    incluir.setStatusTip(QStringLiteral("Insere um objeto"));
     Estilo::AplicaFonteDestacada(incluir);
     connect(&incluir, &QPushButton::clicked, this, &TFormMain::btIncluirClick);
 
     QPushButton& transformar =
         CriaBotao(menu, QStringLiteral("ButtonTranslada"), QStringLiteral("&Transformar"), {106, 128, 95, 25});
-    transformar.setStatusTip(QStringLiteral("Aplica uma transformação no objeto selecionado"));
     Estilo::AplicaFonteDestacada(transformar);
     connect(&transformar, &QPushButton::clicked, this, &TFormMain::ButtonTransladaClick);
     return menu;
@@ -156,7 +181,9 @@ void TFormMain::CriaGrupoRotacao(QGroupBox& menu) {
 
 void TFormMain::CriaGrupoProjecao(QGroupBox& menu) {
     radioGroup1_ = &CriaGrupoOpcoes(menu, QStringLiteral("RadioGroup1"), QStringLiteral("Projeção"),
-                                    {QStringLiteral("Paralela"), QStringLiteral("Perspectiva")}, {0, 456, 193, 89});
+                                    {{tr("Paralela"), QVariant::fromValue(TProjecao::Paralela)},
+                                     {tr("Perspectiva"), QVariant::fromValue(TProjecao::Perspectiva)}},
+                                    {0, 456, 193, 89});
     SelecionaItem(*radioGroup1_, 0);
     for (QRadioButton* item : radioGroup1_->findChildren<QRadioButton*>())
         connect(item, &QRadioButton::toggled, this, [this](bool marcado) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "document/uDocumento.h"
@@ -111,7 +112,8 @@ void TMouseVista::ClicaDuasVezes(const QMouseEvent& evento) {
 
 void TMouseVista::Roda(const QWheelEvent& evento) {
     if (pressao_) return;
-    rodaAcumulada_ += evento.angleDelta().y();
+    constexpr std::int64_t Teto = std::int64_t{UnidadesPorEntalhe} * MaximoDeEntalhes;
+    rodaAcumulada_ = std::clamp<std::int64_t>(rodaAcumulada_ + evento.angleDelta().y(), -Teto, Teto);
     bool mudou = false;
     while (std::abs(rodaAcumulada_) >= UnidadesPorEntalhe) {
         const TZoom zoom = rodaAcumulada_ > 0 ? TZoom::Mais : TZoom::Menos;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,10 @@ public:
     // near an object must be drawn to be picked, in pixels.
     static constexpr int FolgaDoClique = 3;
     static constexpr double AlcanceDaSelecao = 5;
-    // Angle units of one wheel notch.
+    // Angle units of one wheel notch, and the most notches one turn takes: no wheel
+    // turns further at once, and the history would keep no more of them.
     static constexpr int UnidadesPorEntalhe = 120;
+    static constexpr int MaximoDeEntalhes = 100;
 
 protected:
     bool eventFilter(QObject* observado, QEvent* evento) override;
@@ -61,5 +64,5 @@ private:
     std::optional<QPointF> cursor_;     // over the view; none when it has left
     std::optional<QPointF> pressao_;    // where the left button went down, while it is down
     std::unique_ptr<TArraste> arraste_;  // once the cursor has moved past the click's allowance
-    int rodaAcumulada_ = 0;             // wheel angle short of a notch
+    std::int64_t rodaAcumulada_ = 0;    // wheel angle short of a notch; an event's delta is any int
 };

@@ -1,5 +1,7 @@
 #include "ui/uTela.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -13,18 +15,44 @@ QMargins Moldura(const QWidget& janela) {
     return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
+class TVigiaMoldura : public QObject {
+public:
+    TVigiaMoldura(QWidget& janela, std::function<void()> encaixa)
+        : QObject(&janela), janela_(janela), encaixa_(std::move(encaixa)) {
+        janela.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* observado, QEvent* evento) override {
+        if (observado == &janela_ && (evento->type() == QEvent::Show || evento->type() == QEvent::Move)) Confere();
+        return false;
+    }
+
+private:
+    void Confere() {
+        const QMargins moldura = Moldura(janela_);
+        const QScreen* tela = janela_.screen();
+        if (moldura == moldura_ && tela == tela_) return;
+        moldura_ = moldura;
+        tela_ = tela;
+        encaixa_();
+    }
+
+    QWidget& janela_;
+    std::function<void()> encaixa_;
+    QMargins moldura_;
+    QPointer<const QScreen> tela_;
+};
+
 }  // namespace
 
-void DimensionaNaTela(QWidget& janela, QSize tamanho) {
+QSize TamanhoNaTela(const QWidget& janela, QSize tamanho) {
     const QScreen* tela = janela.screen();
-    if (tela == nullptr) {
-        janela.resize(tamanho);
-        return;
-    }
-    const QMargins moldura = Moldura(janela);
-    const QSize disponivel = tela->availableGeometry().size().shrunkBy(moldura);
-    janela.resize(tamanho.boundedTo(disponivel).expandedTo(janela.minimumSizeHint().boundedTo(disponivel)));
+    if (tela == nullptr) return tamanho;
+    return tamanho.boundedTo(tela->availableGeometry().size().shrunkBy(Moldura(janela)));
 }
+
+void DimensionaNaTela(QWidget& janela, QSize tamanho) { janela.resize(TamanhoNaTela(janela, tamanho)); }
 
 void CentraNaTela(QWidget& janela) {
     const QScreen* tela = janela.screen();
@@ -37,4 +65,8 @@ void CentraNaTela(QWidget& janela) {
     lugar.moveLeft(std::max(area.left(), std::min(lugar.left(), area.right() + 1 - lugar.width())));
     lugar.moveTop(std::max(area.top(), std::min(lugar.top(), area.bottom() + 1 - lugar.height())));
     janela.move(lugar.topLeft());
+}
+
+void ReencaixaQuandoMudar(QWidget& janela, std::function<void()> encaixa) {
+    new TVigiaMoldura(janela, std::move(encaixa));  // a child of the window
 }

@@ -62,9 +62,9 @@ void Mover(TCena& cena, TMovimento movimento) {
 
 void Arrastar(TCena& cena, double dx, double dy) { Transladar(cena, dx, dy, 0); }
 
-void RotacionarWindow(TCena& cena, int eixo, int angulo) {
+void RotacionarWindow(TCena& cena, TEixo eixo, int angulo) {
     const int oposto = Oposto(angulo);
-    ParaCadaObjeto(cena, [=](TObjeto& objeto) { objeto.Rotacionar(0, eixo, oposto); });
+    ParaCadaObjeto(cena, [=](TObjeto& objeto) { Rotaciona(objeto, TModoRotacao::Origem, eixo, oposto); });
 }
 
 bool Zoom(TCena& cena, TZoom zoom) {
@@ -90,21 +90,21 @@ bool DefinirProjecao(TCena& cena, bool perspectiva) {
 }
 
 TNavegacao TNavegacao::Movimento(TMovimento movimento) {
-    return TNavegacao(TTipo::Translacao, Deslocamento(movimento), 0, 0, false);
+    return TNavegacao(TTipo::Translacao, Deslocamento(movimento), TEixo::X, 0, false);
 }
 
-TNavegacao TNavegacao::Arraste(double dx, double dy) { return TNavegacao(TTipo::Translacao, {dx, dy, 0}, 0, 0, false); }
+TNavegacao TNavegacao::Arraste(double dx, double dy) { return TNavegacao(TTipo::Translacao, {dx, dy, 0}, TEixo::X, 0, false); }
 
-TNavegacao TNavegacao::RotacaoDaWindow(int eixo, int angulo) {
+TNavegacao TNavegacao::RotacaoDaWindow(TEixo eixo, int angulo) {
     return TNavegacao(TTipo::Rotacao, {0, 0, 0}, eixo, Oposto(angulo), false);
 }
 
 TNavegacao TNavegacao::Projecao(bool perspectiva) {
-    return TNavegacao(TTipo::Projecao, {0, 0, 0}, 0, 0, perspectiva);
+    return TNavegacao(TTipo::Projecao, {0, 0, 0}, TEixo::X, 0, perspectiva);
 }
 
 TNavegacao TNavegacao::Enquadramento(TXYZ deslocamento, const TRetanguloWindow& limites) {
-    TNavegacao enquadramento(TTipo::Translacao, deslocamento, 0, 0, false);
+    TNavegacao enquadramento(TTipo::Translacao, deslocamento, TEixo::X, 0, false);
     enquadramento.limites_ = limites;
     return enquadramento;
 }

@@ -12,6 +12,11 @@
 
 enum class TMovimento { Direita, Esquerda, Cima, Baixo, Aproximar, Afastar };
 enum class TZoom { Mais, Menos };  // "Zoom +" narrows the window, "Zoom -" widens it
+// The projection as a control picks it; the scene keeps it as TCena::Perspectiva.
+enum class TProjecao { Paralela, Perspectiva };
+inline TProjecao ProjecaoDe(const TCena& cena) {
+    return cena.Perspectiva ? TProjecao::Perspectiva : TProjecao::Paralela;
+}
 
 inline constexpr double PassoMovimento = 10.0;
 inline constexpr double PassoZoom = 20.0;
@@ -23,9 +28,9 @@ void Mover(TCena& cena, TMovimento movimento);
 // world distance the cursor moved on the projection plane.
 void Arrastar(TCena& cena, double dx, double dy);
 
-// Turns the window by angulo degrees about the axis (0 X, 1 Y, 2 Z): every object
-// turns by −angulo about the origin (by (−angulo) mod 360 when −angulo does not fit).
-void RotacionarWindow(TCena& cena, int eixo, int angulo);
+// Turns the window by angulo degrees about the axis: every object turns by −angulo
+// about the origin (by (−angulo) mod 360 when −angulo does not fit).
+void RotacionarWindow(TCena& cena, TEixo eixo, int angulo);
 
 // One zoom step: each bound moves by 20. When the window would become too small,
 // shows "Limite já alcançado" and takes the opposite step, which never falls back
@@ -50,9 +55,11 @@ bool DefinirProjecao(TCena& cena, bool perspectiva);
 class TMapaDosPontos {
 public:
     static TMapaDosPontos Translacao(TXYZ d) {
-        return TMapaDosPontos(d.X == 0 && d.Y == 0 && d.Z == 0 ? TTipo::Nenhum : TTipo::Translacao, d, 0, 0);
+        return TMapaDosPontos(d.X == 0 && d.Y == 0 && d.Z == 0 ? TTipo::Nenhum : TTipo::Translacao, d, TEixo::X, 0);
     }
-    static TMapaDosPontos Rotacao(int eixo, int angulo) { return TMapaDosPontos(TTipo::Rotacao, {0, 0, 0}, eixo, angulo); }
+    static TMapaDosPontos Rotacao(TEixo eixo, int angulo) {
+        return TMapaDosPontos(TTipo::Rotacao, {0, 0, 0}, eixo, angulo);
+    }
 
     void Direto(double& x, double& y, double& z) const {
         if (tipo_ == TTipo::Rotacao) {
@@ -75,7 +82,7 @@ public:
 
 private:
     enum class TTipo { Nenhum, Translacao, Rotacao };
-    TMapaDosPontos(TTipo tipo, TXYZ d, int eixo, int angulo)
+    TMapaDosPontos(TTipo tipo, TXYZ d, TEixo eixo, int angulo)
         : tipo_(tipo), d_(d), ida_(eixo, angulo), volta_(eixo, -angulo) {}
 
     TTipo tipo_;
@@ -91,7 +98,7 @@ class TNavegacao {
 public:
     static TNavegacao Movimento(TMovimento movimento);
     static TNavegacao Arraste(double dx, double dy);
-    static TNavegacao RotacaoDaWindow(int eixo, int angulo);
+    static TNavegacao RotacaoDaWindow(TEixo eixo, int angulo);
     static TNavegacao Projecao(bool perspectiva);
     // Framing: every object moved by deslocamento, the window given limites.
     static TNavegacao Enquadramento(TXYZ deslocamento, const TRetanguloWindow& limites);
@@ -109,12 +116,13 @@ public:
 
 private:
     enum class TTipo { Translacao, Rotacao, Projecao };
-    TNavegacao(TTipo tipo, TXYZ deslocamento, int eixo, int angulo, bool perspectiva)
+    TNavegacao(TTipo tipo, TXYZ deslocamento, TEixo eixo, int angulo, bool perspectiva)
         : tipo_(tipo), deslocamento_(deslocamento), eixo_(eixo), angulo_(angulo), perspectiva_(perspectiva) {}
 
     TTipo tipo_;
     TXYZ deslocamento_;
-    int eixo_, angulo_;  // the turn of every object: the opposite of the window's
+    TEixo eixo_;
+    int angulo_;  // the turn of every object: the opposite of the window's
     bool perspectiva_;
     std::optional<TRetanguloWindow> limites_;
 };

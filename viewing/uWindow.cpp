@@ -1,5 +1,7 @@
 #include "viewing/uWindow.h"
 
+#include <cmath>
+
 TWindow::TWindow(double xwMin, double xwMax, double ywMin, double ywMax)
     : TWindow(TRetanguloWindow{xwMin, xwMax, ywMin, ywMax}) {}
 
@@ -42,3 +44,13 @@ bool TWindow::VerificaLimite() {
 }
 
 bool TWindow::LimiteAlcancado() const { return Limite; }
+
+double LarguraDaWindow(const TRetanguloWindow& limites) { return limites.XMax - limites.XMin; }
+double AlturaDaWindow(const TRetanguloWindow& limites) { return limites.YMax - limites.YMin; }
+
+bool LimitesUtilizaveis(const TRetanguloWindow& limites) {
+    const double largura = LarguraDaWindow(limites), altura = AlturaDaWindow(limites);
+    // Written so that NaN gives false.
+    return std::isfinite(largura) && std::isfinite(altura) && largura >= TWindow::MenorExtensao &&
+           altura >= TWindow::MenorExtensao;
+}

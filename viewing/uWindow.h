@@ -8,6 +8,14 @@ struct TRetanguloWindow {
     friend bool operator==(const TRetanguloWindow&, const TRetanguloWindow&) = default;
 };
 
+// The width and the height of the bounds (either may overflow to infinity).
+double LarguraDaWindow(const TRetanguloWindow& limites);
+double AlturaDaWindow(const TRetanguloWindow& limites);
+// Whether the program can work with these bounds: a finite width and height of at
+// least the zoom limit's TWindow::MenorExtensao. Every path that sets the bounds
+// keeps to it (a file's window is refused otherwise).
+bool LimitesUtilizaveis(const TRetanguloWindow& limites);
+
 // The world window: the rectangle of world X and Y that is shown. Its four bounds
 // and its limit are static: every instance reads and writes the same ones (there is
 // one window in the program, and a new TWindow moves it). The window is too small

@@ -12,11 +12,13 @@ using TesteUi::Clica;
 using TesteUi::Controle;
 using TesteUi::ExecutaComModais;
 
-// Answers the entry dialog on the given tab with its fields as they are.
+// Answers the entry dialog on the given tab with its fields as they are (a
+// wireframe's vertex added once, as it needs one).
 TesteUi::TResposta Confirma(const char* pagina) {
     return [pagina](QDialog& dialogo) {
         auto& paginas = Controle<QTabWidget>(dialogo, QStringLiteral("PageControlObjetos"));
         paginas.setCurrentWidget(&Controle<QWidget>(paginas, QString::fromLatin1(pagina)));
+        if (QString::fromLatin1(pagina) == QStringLiteral("TabSheetWireFrame")) Clica(dialogo, QStringLiteral("Button3"));
         Clica(dialogo, QStringLiteral("Button1"));
     };
 }

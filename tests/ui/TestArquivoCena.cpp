@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <bit>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <gmock/gmock.h>
@@ -100,7 +102,7 @@ const TCasoIda CasosIda[] = {
          CenasTeste::AdicionaUmDeCada(cena);
          for (int i = 0; i < 4; ++i) Zoom(cena, TZoom::Mais);
          Mover(cena, TMovimento::Direita);
-         RotacionarWindow(cena, 2, 30);
+         RotacionarWindow(cena, TEixo::Z, 30);
      }},
     {"EmptyDisplayFile", [](TCena& cena) { cena.Limpar(); }},
 };
@@ -275,6 +277,18 @@ const TCasoRuim CasosRuins[] = {
      "em window, os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"},
     {"WindowNotFinite", [] { return Alterado({"window", "YwMax"}, "Infinity"); },
      "em window, os limites deveriam ser números finitos"},
+    {"WindowNarrowerThanTheZoomLimit", [] { return Alterado({"window", "XwMax"}, -233 + 49.9); },
+     "em window, a largura e a altura deveriam ser finitas e de pelo menos 50 (o limite do zoom), mas a largura é "
+     "49.900000000000006 e a altura 524"},
+    {"WindowLowerThanTheZoomLimit", [] { return Alterado({"window", "YwMin"}, 261); },
+     "mas a largura é 466 e a altura 1"},
+    {"WindowWiderThanAnyNumber",
+     [] {
+         const QJsonValue largo = Troca(DocumentoBase(), {"window", "XwMin"}, -1e308);
+         return QJsonDocument(Troca(largo, {"window", "XwMax"}, 1e308).toObject()).toJson();
+     },
+     "em window, a largura e a altura deveriam ser finitas e de pelo menos 50 (o limite do zoom), mas a largura é "
+     "inf e a altura 524"},
     {"ProjectionOutOfStep", [] { return Alterado({"perspectiva"}, true); },
      "em distancia, a distância de projeção deveria ser 50 na projeção perspectiva"},
     {"ProjectionNotABoolean", [] { return Alterado({"perspectiva"}, "sim"); },
@@ -282,6 +296,82 @@ const TCasoRuim CasosRuins[] = {
 };
 
 class ArquivoRuim : public ::testing::TestWithParam<TCasoRuim> {};
+
+// Texts that only a hand can write: the base scene with its first object's point
+// (or name) given as that text.
+QByteArray ComPonto(const QByteArray& ponto) {
+    QByteArray texto = QJsonDocument(DocumentoBase()).toJson(QJsonDocument::Compact);
+    const QByteArray atual = "\"ponto\":[";
+    const qsizetype inicio = texto.indexOf(atual) + atual.size();
+    return texto.replace(inicio, texto.indexOf(']', inicio) - inicio, ponto);
+}
+QByteArray ComNome(const QByteArray& nome) {
+    QByteArray texto = QJsonDocument(DocumentoBase()).toJson(QJsonDocument::Compact);
+    const qsizetype inicio = texto.indexOf("\"nome\":\"") + 8;
+    return texto.replace(inicio, texto.indexOf('"', inicio) - inicio, nome);
+}
+
+const TCasoRuim CasosMaoFeita[] = {
+    {"LoneSurrogateInAName", [] { return ComNome("antes\\ud800depois"); },
+     "não é um documento JSON válido: há um texto com um caractere que não existe (um escape de \\uD800 a \\uDFFF fora "
+     "de um par)"},
+    {"NumberWithNoDigitAfterItsPoint", [] { return ComPonto("1.,2,3"); },
+     "não é um documento JSON válido: há um número escrito fora da forma que o JSON pede"},
+    {"NumberPastTheLargestDouble", [] { return ComPonto("1e309,2,3"); }, "não é um documento JSON válido: há um número inválido"},
+    {"ACloseTooMany", [] { return QJsonDocument(DocumentoBase()).toJson(QJsonDocument::Compact) + "]"; },
+     "não é um documento JSON válido: há texto depois do fim do documento"},
+    {"AFieldTheSceneDoesNotUseThatIsNoJson",
+     [] { return ComPonto("1,2,3],\"extra\":[1 2,\"ponto2\":[0"); },
+     "não é um documento JSON válido: falta \",\" entre dois valores"},
+    {"ALiteralThatIsNoJson", [] { return ComPonto("1,2,3],\"extra\":tru,\"ponto2\":[0"); },
+     "não é um documento JSON válido: há um valor inválido"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MaoFeita, ArquivoRuim, ::testing::ValuesIn(CasosMaoFeita),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
+// Numbers as a hand may write them: each the double that the text rounds to, its
+// sign kept, or (past the least subnormal) the zero of its sign.
+TEST(ArquivoCena, ReadsEveryNumberAsTheDoubleItRoundsTo) {
+    const struct {
+        const char* Texto;
+        double Valor;
+    } casos[] = {{"-0.0", -0.0},   {"-0e0", -0.0},  {"0e-5", 0.0},        {"1e-400", 0.0},
+                 {"-1e-400", -0.0}, {"5e-324", 5e-324}, {"2.4703282292062328e-324", 5e-324},
+                 {"2.2250738585072011e-308", 2.2250738585072011e-308}, {"18446744073709551616", 18446744073709551616.0},
+                 {"\"-NaN\"", -NaN}, {"\"NaN\"", NaN}};
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("mao.qtz"));
+    for (const auto& caso : casos) {
+        Escreve(caminho, ComPonto(QByteArray(caso.Texto) + ",0,0"));
+        const TConteudoCena conteudo = LeCena(caminho);
+        const double x = static_cast<const TPonto&>(*conteudo.Objetos[0]).X;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(caso.Valor)) << caso.Texto;
+    }
+}
+
+TEST(ArquivoCena, KeepsTheSignOfANaN) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    cena.Adicionar(std::make_unique<TPonto>("nan", -NaN, NaN, 0));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("nan.qtz"));
+    GravaCena(caminho, cena);
+    const TConteudoCena conteudo = LeCena(caminho);
+    const auto& ponto = static_cast<const TPonto&>(*conteudo.Objetos[0]);
+    EXPECT_TRUE(std::isnan(ponto.X) && std::signbit(ponto.X));
+    EXPECT_TRUE(std::isnan(ponto.Y) && !std::signbit(ponto.Y));
+}
+
+TEST(ArquivoCena, TakesFieldsItDoesNotUseAndAnyOrder) {
+    QJsonObject documento = Troca(DocumentoBase(), {"objetos", "0", "extra"}, QJsonObject{{"a", QJsonArray{1, "b"}}})
+                                .toObject();
+    documento.insert(QStringLiteral("comentario"), QStringLiteral("feito à mão"));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("mao.qtz"));
+    // QJsonDocument writes the fields in the order of their names, not the program's.
+    Escreve(caminho, QJsonDocument(documento).toJson());
+    EXPECT_EQ(LeCena(caminho).Objetos.size(), 7u);
+}
 
 // The reader changes nothing: the window's bounds, which every scene shares, stay
 // as they were.
@@ -303,6 +393,18 @@ TEST_P(ArquivoRuim, IsRefusedWithWhereItsFaultIs) {
 
 INSTANTIATE_TEST_SUITE_P(Arquivos, ArquivoRuim, ::testing::ValuesIn(CasosRuins),
                          [](const auto& caso) { return std::string(caso.param.Nome); });
+
+TEST(ArquivoCena, OpensAWindowJustAtTheZoomLimit) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("limite.qtz"));
+    const QJsonValue estreita = Troca(DocumentoBase(), {"window", "XwMin"}, 1e15);
+    Escreve(caminho, QJsonDocument(Troca(Troca(estreita, {"window", "XwMax"}, 1e15 + 50), {"window", "YwMax"}, -212)
+                                       .toObject())
+                         .toJson());
+    const TConteudoCena conteudo = LeCena(caminho);
+    EXPECT_EQ(conteudo.Window.XMax - conteudo.Window.XMin, 50);
+    EXPECT_EQ(conteudo.Window.YMax - conteudo.Window.YMin, 50);
+}
 
 TEST(ArquivoCena, RefusesWhatIsNoFile) {
     QTemporaryDir pasta;

@@ -3,13 +3,20 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <tiny_obj_loader.h>
+#include <unistd.h>
 
 #include "tests/ui/uArquivosTeste.h"
 #include "tests/ui/uCenaExata.h"
@@ -127,7 +134,23 @@ TEST(LeObj, NamesAreUtf8OrLatin1WithoutTheSpacesAround) {
     EXPECT_THAT(Nomes(LeObj(caminho)), ElementsAre("Peça de árvore", "Peça", "Peça"));
 }
 
-// The model's edges by its vertex numbers, as tinyobjloader reads its vertices.
+// The coordinates of the "v x y z" lines of an OBJ text, each correctly rounded.
+std::vector<double> CoordenadasDoTexto(const std::string& texto) {
+    std::vector<double> coordenadas;
+    std::istringstream linhas(texto);
+    for (std::string linha; std::getline(linhas, linha);) {
+        if (!linha.starts_with("v ")) continue;
+        std::istringstream numeros(linha.substr(2));
+        for (std::string numero; numeros >> numero;) {
+            double valor = 0;
+            std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+            coordenadas.push_back(valor);
+        }
+    }
+    return coordenadas;
+}
+
+// The model's edges by its vertex numbers.
 std::set<std::pair<int, int>> ArestasDoToro(int maior, int menor) {
     std::set<std::pair<int, int>> arestas;
     auto junta = [&](int a, int b) { arestas.insert(std::minmax(a, b)); };
@@ -149,9 +172,7 @@ TEST(LeObj, ALargeMeshlabModelIsSplitIntoWireframesThatDrawEveryEdgeOnce) {
     Escreve(caminho, QByteArray::fromStdString(texto));
     const auto objetos = LeObj(caminho);
 
-    tinyobj::ObjReader leitor;
-    ASSERT_TRUE(leitor.ParseFromString(texto, ""));
-    const std::vector<double>& v = leitor.GetAttrib().vertices;
+    const std::vector<double> v = CoordenadasDoTexto(texto);
     ASSERT_EQ(v.size(), 3u * Maior * Menor);
     std::map<TXyz, int> numeroDe;
     for (std::size_t k = 0; k < v.size() / 3; ++k) numeroDe[{v[3 * k], v[3 * k + 1], v[3 * k + 2]}] = int(k) + 1;
@@ -204,6 +225,166 @@ TEST(LeObj, VerticesWithMoreEdgesThanTheirRecordsHoldAreSplit) {
     EXPECT_EQ(pontas.size(), std::size_t(N));
 }
 
+// ---- Files read exactly ----
+
+struct TCasoBom {
+    const char* Nome;
+    QByteArray Texto;
+    std::vector<TSegmento> Arestas;  // of the one wireframe the file makes
+};
+void PrintTo(const TCasoBom& caso, std::ostream* saida) { *saida << caso.Nome; }
+
+const TXyz O{0, 0, 0}, X{1, 0, 0}, Y{0, 1, 0};
+const QByteArray Triangulo = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+
+const TCasoBom CasosBons[] = {
+    {"ByteOrderMark", "\xEF\xBB\xBF" + Triangulo + "f 1 2 3\n", {{O, X}, {X, Y}, {Y, O}}},
+    {"TrailingComments", "v 0 0 0 # origem\nv 1 0 0\nv 0 1 0\nf 1 2 3 # comentário\nl 1 2#junto\n",
+     {{O, X}, {X, Y}, {Y, O}}},
+    {"RelativeAndTextureReferences", Triangulo + "vt 0 0\nvn 0 0 1\nf -3/1/1 -2/1/1 -1/1/1\n", {{O, X}, {X, Y}, {Y, O}}},
+    {"FaceOfTwoVerticesIsItsEdge", Triangulo + "f 1 2\n", {{O, X}}},
+    // What the import does not use is passed over, however the reader would take it.
+    {"TagsMaterialsAndSkinWeights",
+     "mtllib nada.mtl\nt a 8192/8192/8192 1 2 3\n" + Triangulo +
+         "vw 99999999999 1e300 0.5\nusemtl Pedra\ns 1\nvp 0.5\ncstype bezier\nf 1 2 3\nt b 1/0/0 -2147483649\n",
+     {{O, X}, {X, Y}, {Y, O}}},
+    {"PlusSignsAndSmallNumbers", "v +0 0 0\nv +1 1e-400 0\nv 0 1 -0.0\nf 1 +2 3\n", {{O, X}, {X, Y}, {Y, O}}},
+};
+
+class ObjBom : public ::testing::TestWithParam<TCasoBom> {};
+
+TEST_P(ObjBom, ImportsWhatItsElementsDraw) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("bom.obj"));
+    Escreve(caminho, GetParam().Texto);
+    const auto objetos = LeObj(caminho);
+    ASSERT_EQ(objetos.size(), 1u);
+    EXPECT_EQ(objetos[0]->Nome, "bom");
+    EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[0])), Ordenados(GetParam().Arestas));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, ObjBom, ::testing::ValuesIn(CasosBons),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
+TEST(LeObj, CoordinatesAreCorrectlyRounded) {
+    // Each text as the compiler reads it, which is correctly rounded.
+    const std::pair<const char*, double> numeros[] = {
+        {"25.266647", 25.266647},
+        {"0.1", 0.1},
+        {"-123456.789012345678", -123456.789012345678},
+        {"3.141592653589793238462643383279", 3.141592653589793238462643383279},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"9007199254740993", 9007199254740993.0},
+        {"0.000000000000000000000000000001234", 0.000000000000000000000000000001234},
+        {"1E5", 1e5},
+        {"-.5e-1", -0.05},
+        {"-1e-400", -0.0},
+    };
+    QByteArray texto;
+    for (const auto& [numero, valor] : numeros) texto += QByteArray("v ") + numero + " 0 0\n";
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("numeros.obj"));
+    Escreve(caminho, texto);
+    const auto objetos = LeObj(caminho);
+    ASSERT_EQ(objetos.size(), std::size(numeros));
+    for (std::size_t k = 0; k < std::size(numeros); ++k)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<const TPonto&>(*objetos[k]).X),
+                  std::bit_cast<std::uint64_t>(numeros[k].second))
+            << numeros[k].first;
+}
+
+TEST(LeObj, ExportAndImportGiveBackEveryBit) {
+    // Doubles of every magnitude and sign, from their bits.
+    std::mt19937_64 sorteio(8270);
+    TCena cena(TWindow(-233, 233, -262, 262));
+    std::vector<TXyz> pontos;
+    while (pontos.size() < 3000) {
+        TXyz p;
+        for (double& c : p) c = std::bit_cast<double>(sorteio());
+        if (std::all_of(p.begin(), p.end(), [](double c) { return std::isfinite(c); })) pontos.push_back(p);
+    }
+    for (const TXyz& p : pontos)
+        cena.Adicionar(std::make_unique<TPonto>("P" + std::to_string(cena.NumObjetos()), p[0], p[1], p[2]));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("bits.obj"));
+    GravaObj(caminho, cena);
+    const auto objetos = LeObj(caminho);
+    ASSERT_EQ(objetos.size(), pontos.size());
+    for (std::size_t k = 0; k < pontos.size(); ++k)
+        EXPECT_EQ(CenaExata::Objeto(*objetos[k]), CenaExata::Objeto(cena.DisplayFile(static_cast<int>(k) + 1)));
+}
+
+TEST(LeObj, EachOfManyGroupsKeepsItsOwnPointsAndEdges) {
+    // Groups come back; an edge or a point is one per group, not one per file.
+    std::string texto = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    for (int k = 0; k < 3000; ++k) texto += "g G" + std::to_string(k % 1000) + "\np " + std::to_string(k % 3 + 1) + "\nl 1 2\n";
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("grupos.obj"));
+    Escreve(caminho, QByteArray::fromStdString(texto));
+    const auto objetos = LeObj(caminho);
+    ASSERT_EQ(objetos.size(), 4000u);  // per group: its edge and its three points
+    for (int g = 0; g < 1000; ++g) {
+        const std::string nome = "G" + std::to_string(g);
+        EXPECT_EQ(objetos[4 * g]->Nome, nome);
+        EXPECT_EQ(Segmentos(ComoWireFrame(*objetos[4 * g])), Ordenados({{O, X}}));
+        for (int k = 1; k <= 3; ++k) {
+            ASSERT_EQ(ClasseDe(*objetos[4 * g + k]), TClasse::Ponto);
+            EXPECT_EQ(objetos[4 * g + k]->Nome, nome + " " + std::to_string(k));
+        }
+    }
+}
+
+// ---- Memory ----
+
+TEST(LeObj, RefusesAModelThatWouldNotFitSayingHowLargeItIs) {
+    std::string texto;
+    for (int k = 0; k < 20000; ++k) texto += "v " + std::to_string(k) + " 0 0\n";
+    for (int k = 1; k + 2 <= 20000; ++k) texto += "f " + std::to_string(k) + " " + std::to_string(k + 1) + " " + std::to_string(k + 2) + "\n";
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("grande.obj"));
+    Escreve(caminho, QByteArray::fromStdString(texto));
+    const std::string mensagem = Erro([&] { LeObj(caminho, 1024 * 1024); });
+    EXPECT_THAT(mensagem, StartsWith("Não foi possível ler o arquivo \"" + caminho.toStdString() +
+                                     "\": o modelo tem 20000 vértices e 19998 elementos e precisaria de cerca de "));
+    EXPECT_THAT(mensagem, HasSubstr(" MB de memória para ser importado, mas este computador tem só 1 MB livres."));
+    EXPECT_FALSE(LeObj(caminho, 64 * 1024 * 1024).empty());
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A file of tags, which the reader would copy into every shape, read in a child
+// whose address space is limited: the import takes what its few vertices need.
+TEST(LeObj, TagsTakeNoMemory) {
+    QByteArray texto = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+    for (int k = 0; k < 50; ++k) texto += "o parte\nf 1 2 3\nt a 8192/8192/8192\n";
+    while (texto.size() < 76 * 1024) texto += "t a 8192/8192/8192\n";
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("etiquetas.obj"));
+    Escreve(caminho, texto);
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        long paginas = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &paginas) != 1) paginas = 0;
+            std::fclose(statm);
+        }
+        const rlimit limite{static_cast<rlim_t>(paginas) * 4096 + (256u << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limite);
+        try {
+            _exit(LeObj(caminho).size() == 1 ? 0 : 2);
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+}
+#endif
+
 // ---- Files that are refused ----
 
 struct TCasoRuim {
@@ -241,7 +422,31 @@ const TCasoRuim CasosRuins[] = {
     {"VertexThatIsNoNumber", "v 0 0 0\nv 1 0 0\nv 0 1 0\n\nf 1 x 3\n", "na linha 5, um elemento \"f\""},
     {"RelativeBeforeTheFirst", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -5\n",
      "o modelo usa um índice relativo que aponta antes do primeiro vértice."},
-    {"FaceOfMoreThan255Vertices", FaceGrande(), "o modelo tem uma face de mais de 255 vértices"},
+    {"FaceOfMoreThan255Vertices", FaceGrande(), "na linha 301, o modelo tem uma face de mais de 255 vértices"},
+    // Each vertex number is checked as written, not as the reader's arithmetic
+    // would wrap it, in faces, lines and points alike.
+    {"IndexThatWrapsAt2To32", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4294967299\n",
+     "na linha 4, o modelo usa o vértice 4294967299, mas o arquivo só tem 3 vértices."},
+    {"IndexBeyondEveryInteger", "v 0 0 0\nv 1 0 0\nl 1 2\nl 2 123456789012345678901234567890\n",
+     "na linha 4, o modelo usa o vértice 123456789012345678901234567890, mas o arquivo só tem 2 vértices."},
+    {"TwoVertexFaceBeyond", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 99\n",
+     "na linha 4, o modelo usa o vértice 99, mas o arquivo só tem 3 vértices."},
+    {"LoneLineBeyond", "v 0 0 0\nv 1 0 0\nf 1 2 1\ng Cerca\nl 77\n",
+     "na linha 5, o grupo \"Cerca\" usa o vértice 77, mas o arquivo só tem 2 vértices."},
+    {"RelativeBeforeTheFirstOnItsLine", "v 0 0 0\nf -1 -1 -1\nv 1 0 0\nl -3 1\n",
+     "na linha 4, o modelo usa um índice relativo que aponta antes do primeiro vértice."},
+    {"VertexNumberWithLetters", "v 0 0 0\nv 1 0 0\nl 1 2x\n", "na linha 3, um elemento \"l\" nomeia o vértice 0"},
+    // Numbers that the reader would take wrong, overflow on or pass over.
+    {"ExponentBeyondTheIntRange", "v 0 0 0\nv 1e2147483648 0 0\np 1 2\n",
+     "na linha 2, a coordenada \"1e2147483648\" vai além do maior número que o programa representa."},
+    {"CoordinateBeyondADouble", "v 0 0 0\nv -2e308 0 0\n", "na linha 2, a coordenada \"-2e308\" vai além"},
+    {"CoordinateThatIsNoNumber", "o Casa\nv 1 x 3\n", "na linha 2, a coordenada \"x\" não é um número."},
+    {"CoordinateWithAComma", "v 1,5 0 0\n", "na linha 1, a coordenada \"1,5\" não é um número."},
+    {"InfiniteCoordinate", "v 0 0 0\n\nv inf 0 0\n", "na linha 3, a coordenada \"inf\" não é um número finito."},
+    {"NaNCoordinate", "v 0 nan 0\n", "na linha 1, a coordenada \"nan\" não é um número finito."},
+    {"LongWordIsQuotedByItsStart", "v 0 0 " + QByteArray(5000, 'z') + "\n",
+     "na linha 1, a coordenada \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…\" não é um número."},
+    {"TooFewCoordinates", "v 0 0 0\nv 1 2\n", "na linha 2, um vértice tem menos de três coordenadas."},
 };
 
 class ObjRuim : public ::testing::TestWithParam<TCasoRuim> {};

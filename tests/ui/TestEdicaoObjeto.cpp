@@ -52,11 +52,15 @@ protected:
         SelecionaLinha(2);
         return TesteUi::ExecutaComModais([&] { Acao("ActionEditarObjeto").trigger(); }, {std::move(resposta)});
     }
-    // Renames it, leaving every coordinate, and presses OK.
+    // Renames it, leaving every coordinate, and presses OK. The dialog says it edits,
+    // and no other kind's page can be chosen.
     static TesteUi::TResposta Renomeia(const QString& nome, const char* abaEsperada) {
         return [=](QDialog& dialogo) {
             auto& abas = TesteUi::Controle<QTabWidget>(dialogo, QStringLiteral("PageControlObjetos"));
             EXPECT_EQ(abas.currentWidget()->objectName(), abaEsperada);
+            EXPECT_EQ(dialogo.windowTitle(), "Editar Objeto");
+            for (int i = 0; i < abas.count(); ++i)
+                EXPECT_EQ(abas.isTabEnabled(i), abas.widget(i) == abas.currentWidget()) << i;
             TesteUi::Escreve(dialogo, QStringLiteral("EditNome"), nome);
             TesteUi::Clica(dialogo, QStringLiteral("Button1"));
         };
@@ -103,6 +107,47 @@ TEST_F(EdicaoObjeto, EveryKindOpensOnItsTabAndComesBackRenamedWithItsGeometry) {
             EXPECT_EQ(CoordenadasDoObjeto(Cena().DisplayFile(3)), antes);
         }
     }
+    // Adding again: the dialog's own title, every page.
+    const auto& dialogo = TesteUi::Controle<QDialog>(Form(), QStringLiteral("FormIncluir"));
+    EXPECT_EQ(dialogo.windowTitle(), "Incluir Objetos");
+    const auto& abas = TesteUi::Controle<QTabWidget>(dialogo, QStringLiteral("PageControlObjetos"));
+    for (int i = 0; i < abas.count(); ++i) EXPECT_TRUE(abas.isTabEnabled(i)) << i;
+}
+
+// The wireframe's vertices are in its table: a cell changed takes the new value, and
+// every cell left alone keeps its exact value, the shift of perspective included.
+TEST_F(EdicaoObjeto, AWireFramesVertexIsChangedInItsTable) {
+    EscolheProjecao(1);
+    auto objeto = WireFrame();
+    objeto->Transladar(0.1 + 0.2, 0, Cena().Distancia);
+    const std::vector<double> antes = CoordenadasDoObjeto(*objeto);
+    Adiciona(std::move(objeto));
+    const auto vistos = Edita([](QDialog& dialogo) {
+        EXPECT_EQ(Celula(dialogo, "SGWireFrame", 3, 3), "5") << "Z as typed, without the shift";
+        EXPECT_EQ(Celula(dialogo, "SGWireFrame", 1, 4), "2");
+        EXPECT_EQ(TesteUi::Controle<QLabel>(dialogo, QStringLiteral("npontos")).text(), "3");
+        TesteIncluir::EscreveCelula(dialogo, "SGWireFrame", 2, 2, QStringLiteral("7"));
+        TesteUi::Clica(dialogo, QStringLiteral("Button1"));
+    });
+    EXPECT_TRUE(vistos.Mensagens.empty());
+    std::vector<double> esperadas = antes;
+    esperadas[4] = 7;  // vertex 2's Y
+    EXPECT_EQ(CoordenadasDoObjeto(Cena().DisplayFile(3)), esperadas);
+    const auto& editado = dynamic_cast<const TObjeto3d&>(Cena().DisplayFile(3));
+    EXPECT_EQ(editado.ObterLigacoes(1).Colunas(), 2);
+
+    // Removing a vertex that others link to is refused at OK, and nothing changes.
+    const auto recusa = Edita([](QDialog& dialogo) {
+        auto& tabela = TesteIncluir::Grade(dialogo, "SGWireFrame");
+        tabela.setCurrentCell(2, 0);
+        TesteUi::Clica(dialogo, QStringLiteral("ButtonRemovePonto"));
+        TesteUi::Clica(dialogo, QStringLiteral("Button1"));
+        EXPECT_TRUE(dialogo.isVisible());
+        TesteUi::Clica(dialogo, QStringLiteral("Button2"));
+    });
+    ASSERT_EQ(recusa.Mensagens.size(), 1u);
+    EXPECT_NE(recusa.Mensagens[0].find("N2 = 3"), std::string::npos) << recusa.Mensagens[0];
+    EXPECT_EQ(CoordenadasDoObjeto(Cena().DisplayFile(3)), esperadas);
 }
 
 TEST_F(EdicaoObjeto, TheDialogShowsWhatTheUserWouldTypeAndPutsTheShiftBack) {

@@ -45,7 +45,7 @@ TEST_F(FormIncluir, AbreComOsTextosPadrao) {
 
     EXPECT_EQ(dialogo.objectName(), "FormIncluir");
     EXPECT_EQ(dialogo.windowTitle(), "Incluir Objetos");
-    EXPECT_EQ(dialogo.size(), QSize(464, 307));
+    EXPECT_EQ(dialogo.size(), QSize(464, 447));
     EXPECT_FALSE(dialogo.Confirmado());
     auto& paginas = Controle<QTabWidget>(dialogo, "PageControlObjetos");
     const QStringList captions{"Ponto", "Reta", "Polígono", "Bézier", "Spline", "WireFrame", "Superfície"};
@@ -141,6 +141,7 @@ TEST_P(FormIncluirOk, ValidaONomeEAsCoordenadasDoPontoEDaReta) {
     const TCasoOk caso = GetParam();
     dialogo.show();
     MostraPagina(dialogo, caso.pagina);
+    if (std::string(caso.pagina) == "TabSheetWireFrame") Clica(dialogo, "Button3");  // it needs a vertex
     if (caso.campoVazio) Escreve(dialogo, caso.campoVazio, "");
     Clica(dialogo, "Button1");
     EXPECT_EQ(dialogo.TipoObjeto(), caso.tipo);
@@ -266,6 +267,88 @@ TEST_F(FormIncluir, CentesimoPrimeiroVerticeERecusado) {
     EXPECT_EQ(dialogo.NumVertices(), 100);
     EXPECT_EQ(Texto(dialogo, "npontos"), "100");
     EXPECT_EQ(dialogo.Vertices()[99].X, 100);
+}
+
+// A link must name a vertex: "Adiciona Ponto" refuses one that never can, OK one
+// that names no vertex entered; a wireframe needs a vertex. Each refusal says why
+// and changes nothing.
+TEST_F(FormIncluir, LigacoesSaoConferidasAoAdicionarEAoConfirmar) {
+    dialogo.show();
+    MostraPagina(dialogo, "TabSheetWireFrame");
+    Clica(dialogo, "Button1");
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_NE(mensagens[0].find("não tem vértices"), std::string::npos) << mensagens[0];
+    EXPECT_TRUE(dialogo.isVisible());
+
+    for (const char* ligacao : {"101", "-1", "2,5", "2.5"}) {
+        SCOPED_TRACE(ligacao);
+        mensagens.clear();
+        Escreve(dialogo, "Edit6", ligacao);
+        Clica(dialogo, "Button3");
+        ASSERT_EQ(mensagens.size(), 1u);
+        EXPECT_EQ(dialogo.NumVertices(), 0);
+        EXPECT_EQ(Texto(dialogo, "npontos"), "0");
+        if (std::string(ligacao) == "101") {
+            EXPECT_NE(mensagens[0].find("N3 = 101"), std::string::npos) << mensagens[0];
+        }
+    }
+
+    mensagens.clear();
+    Escreve(dialogo, "Edit6", "3");  // a vertex still to come
+    Clica(dialogo, "Button3");
+    EXPECT_TRUE(mensagens.empty());
+    Escreve(dialogo, "Edit6", "0");
+    Clica(dialogo, "Button3");
+    Clica(dialogo, "Button1");
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_NE(mensagens[0].find("vértice 1"), std::string::npos) << mensagens[0];
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_FALSE(dialogo.Confirmado());
+    EXPECT_EQ(dialogo.NumVertices(), 2);
+
+    mensagens.clear();
+    Clica(dialogo, "Button3");  // vertex 3 comes
+    EscreveCelula(dialogo, "SGWireFrame", 2, 6, "9");  // a link changed in the table
+    Clica(dialogo, "Button1");
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_NE(mensagens[0].find("vértice 2"), std::string::npos) << mensagens[0];
+    mensagens.clear();
+    EscreveCelula(dialogo, "SGWireFrame", 2, 6, "1");
+    Clica(dialogo, "Button1");
+    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(dialogo.Confirmado());
+    EXPECT_EQ(dialogo.Vertices()[1].N3, 1);
+}
+
+// The table shows every vertex entered; a cell changed or a row removed is what the
+// wireframe gets, the counter following.
+TEST_F(FormIncluir, ATabelaDeVerticesMudaERemove) {
+    dialogo.show();
+    MostraPagina(dialogo, "TabSheetWireFrame");
+    for (const char* x : {"10", "20", "30"}) {
+        Escreve(dialogo, "Edit1", x);
+        Clica(dialogo, "Button3");
+    }
+    auto& tabela = TesteIncluir::Grade(dialogo, "SGWireFrame");
+    ASSERT_EQ(tabela.rowCount(), 3);
+    ASSERT_EQ(tabela.columnCount(), 9);
+    EXPECT_EQ(tabela.horizontalHeaderItem(3)->text(), "N1");
+    EXPECT_EQ(Celula(dialogo, "SGWireFrame", 3, 1), "30");
+    EXPECT_EQ(Celula(dialogo, "SGWireFrame", 3, 2), "2");
+    EscreveCelula(dialogo, "SGWireFrame", 2, 3, "-4");
+    EXPECT_EQ(dialogo.Vertices()[1].Z, -4);
+    tabela.setCurrentCell(0, 1);
+    Clica(dialogo, "ButtonRemovePonto");
+    EXPECT_EQ(Texto(dialogo, "npontos"), "2");
+    ASSERT_EQ(dialogo.NumVertices(), 2);
+    EXPECT_EQ(dialogo.Vertices()[0].X, 20);
+    EXPECT_EQ(dialogo.Vertices()[0].Z, -4);
+    EXPECT_EQ(dialogo.Vertices()[1].X, 30);
+    // A cell that is not a number is told at OK, which waits.
+    EscreveCelula(dialogo, "SGWireFrame", 1, 1, "x");
+    Clica(dialogo, "Button1");
+    EXPECT_EQ(mensagens, std::vector<std::string>{"'x' is not a valid floating point value"});
+    EXPECT_TRUE(dialogo.isVisible());
 }
 
 // A surface whose control point k is (k, 10·k, 100·k), times the scale.

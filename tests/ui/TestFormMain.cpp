@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QRadioButton>
 
 #include "model/UPonto.h"
@@ -31,8 +32,10 @@ TEST_F(FormMainStartup, IsTheCaptionedFixedSizeMainWindow) {
     // The menu bar lies above the panel of the controls, and the window is as much higher.
     const QWidget& painel = *TesteUi::Controle<QGroupBox>(Form(), QStringLiteral("GroupBox1")).parentWidget();
     EXPECT_EQ(painel.size(), QSize(703, 585));
-    EXPECT_EQ(painel.geometry().top(), Form().menuBar()->geometry().bottom() + 1);
-    EXPECT_EQ(Form().size(), QSize(703, 585 + Form().menuBar()->height()));
+    // The screen has room for it: the window is as large as the panel and its bars,
+    // fixed, and nothing scrolls.
+    EXPECT_EQ(painel.mapTo(&Form(), QPoint(0, 0)), QPoint(0, Form().menuBar()->geometry().bottom() + 1));
+    EXPECT_EQ(Form().size(), QSize(703, 585 + Form().menuBar()->height() + Form().statusBar()->height()));
     EXPECT_EQ(Form().minimumSize(), Form().maximumSize());
     EXPECT_EQ(Viewport().size(), QSize(476, 534));
     EXPECT_EQ(Viewport().parentWidget()->objectName(), "GroupBox4");

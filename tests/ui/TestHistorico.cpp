@@ -227,25 +227,30 @@ TEST_F(Historico, AfterAnAddTheListShowsItsLastEntry) {
 
 TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
     const QList<QAction*> menus = Form().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), "&Arquivo");
+    ASSERT_EQ(menus.size(), 4);
+    EXPECT_EQ(menus[0]->text(), "A&rquivo");
     EXPECT_EQ(menus[1]->text(), "&Editar");
     EXPECT_EQ(menus[2]->text(), "E&xibir");
+    EXPECT_EQ(menus[3]->text(), "Aj&uda");
     auto nomes = [](const QMenu& menu) {
         QStringList nomes;
-        for (const QAction* acao : menu.actions()) nomes << (acao->isSeparator() ? QStringLiteral("-") : acao->objectName());
+        for (const QAction* acao : menu.actions())
+            nomes << (acao->isSeparator() ? QStringLiteral("-")
+                      : acao->menu()  ? acao->menu()->objectName()
+                                      : acao->objectName());
         return nomes;
     };
     EXPECT_EQ(nomes(*menus[0]->menu()),
-              (QStringList{"ActionNovo", "ActionAbrir", "ActionSalvar", "ActionSalvarComo", "-", "ActionImportarObj",
-                           "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
+              (QStringList{"ActionNovo", "ActionAbrir", "MenuRecentes", "ActionSalvar", "ActionSalvarComo", "-",
+                           "ActionImportarObj", "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
+    EXPECT_EQ(nomes(*menus[3]->menu()), (QStringList{"ActionManual", "ActionSobre"}));
     EXPECT_EQ(nomes(*menus[1]->menu()), (QStringList{"ActionDesfazer", "ActionRefazer", "-", "ActionEditarObjeto"}));
     EXPECT_EQ(nomes(*menus[2]->menu()), (QStringList{"ActionInspecionar"}));
     const std::pair<const char*, QKeySequence::StandardKey> teclas[] = {
         {"ActionNovo", QKeySequence::New},      {"ActionAbrir", QKeySequence::Open},
         {"ActionSalvar", QKeySequence::Save},   {"ActionSalvarComo", QKeySequence::SaveAs},
         {"ActionSair", QKeySequence::Quit},     {"ActionDesfazer", QKeySequence::Undo},
-        {"ActionRefazer", QKeySequence::Redo}};
+        {"ActionRefazer", QKeySequence::Redo},  {"ActionManual", QKeySequence::HelpContents}};
     // Whatever the platform binds them to (some bind nothing to "Salvar como" or "Sair").
     for (const auto& [nome, tecla] : teclas) EXPECT_EQ(Acao(nome).shortcuts(), QKeySequence::keyBindings(tecla)) << nome;
     EXPECT_FALSE(Acao("ActionDesfazer").isEnabled());

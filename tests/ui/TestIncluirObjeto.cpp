@@ -14,6 +14,7 @@
 #include "model/uReta.h"
 #include "tests/ui/TestIncluirApoio.h"
 #include "ui/uIncluirObjeto.h"
+#include "viewing/uNavegacao.h"
 
 namespace {
 
@@ -117,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       typeid(TSpline), {{0, 0, 0}, {50, 50, 0}, {100, 50, 0}, {150, 0, 0}, {-5, -10, -15}}},
         TCasoInclusao{"SplineVazia", "TabSheetSpline", EsvaziaColunaX("SGSpline", 10), typeid(TSpline), {}},
-        TCasoInclusao{"WireFrameSemVertices", "TabSheetWireFrame", {}, typeid(TObjeto3d), {}},
         TCasoInclusao{"WireFrameComDoisVertices", "TabSheetWireFrame",
                       [](QDialog& d) {
                           Clica(d, "Button3");
@@ -225,13 +225,15 @@ TEST_F(IncluiObjeto_, VerticesLevamSuasLigacoes) {
         Escreve(d, "Edit4", "0");
         Escreve(d, "Edit5", "0");
         Clica(d, "Button3");
+        Clica(d, "Button3");
     })}));
     const auto& wireframe = dynamic_cast<const TObjeto3d&>(cena.DisplayFile(2));
-    ASSERT_EQ(wireframe.QuantidadeVertices(), 2);
+    ASSERT_EQ(wireframe.QuantidadeVertices(), 3);
     const TMatriz ligacoes = wireframe.ObterLigacoes(1);
     ASSERT_EQ(ligacoes.Colunas(), 2);
     EXPECT_EQ(ligacoes.ObterElemento(1, 2), 3);
     EXPECT_EQ(wireframe.ObterLigacoes(2).Colunas(), 0);
+    EXPECT_EQ(wireframe.ObterLigacoes(3).Colunas(), 0);
 }
 
 // The surface list is filled before the dialog shows, by position, namesakes and
@@ -270,6 +272,24 @@ TEST_F(IncluiObjeto_, CopiaDaSegundaSuperficieEscalonadaComOMesmoNome) {
         EXPECT_NEAR(copiado.Z, esperado.Z, 1e-13) << linha;
     }
     EXPECT_EQ(copia.PontoControle(1).X, 90);
+}
+
+// In perspective mode every object stands Distancia deeper than typed: a copied edge
+// lands where its source is, not twice as deep.
+TEST_F(IncluiObjeto_, CopiaEmPerspectivaFicaOndeEstaAOrigem) {
+    auto superficie = std::make_unique<TSuperficie>("Casco");
+    for (int k = 1; k <= 16; ++k) superficie->DefinirPonto(k, k, -k, 2 * k);
+    cena.Adicionar(std::move(superficie));
+    DefinirProjecao(cena, true);
+    ASSERT_TRUE(Inclui({Confirma("TabSheetSuperficie", [&](QDialog& d) {
+        Controle<QComboBox>(d, "ComboBoxDe").setCurrentIndex(3);
+        Controle<QComboBox>(d, "ComboBoxPara").setCurrentIndex(0);
+        Clica(d, "BitBtn1");
+    })}));
+    const auto& origem = dynamic_cast<const TSuperficie&>(cena.DisplayFile(2));
+    const auto& copia = dynamic_cast<const TSuperficie&>(cena.DisplayFile(3));
+    for (const auto& [linha, ponto] : {std::pair{1, 13}, {2, 14}, {3, 15}, {4, 16}})
+        EXPECT_EQ(copia.PontoControle(linha - 1).Z, origem.PontoControle(ponto - 1).Z) << linha;
 }
 
 }  // namespace

@@ -84,9 +84,10 @@ TEST(LayoutFormIncluir, PlacesEveryControlOfTheLayout) {
     ConfereLayout(dialogo, {
         {"Label1", "FormIncluir", {16, 16, 92, 13}, "Nome do Objeto"},
         {"EditNome", "FormIncluir", {112, 8, 177, 21}, "nome"},
-        {"PageControlObjetos", "FormIncluir", {5, 39, 420, 182}, nullptr},
-        {"Button1", "FormIncluir", {144, 232, 75, 25}, "OK"},
-        {"Button2", "FormIncluir", {240, 232, 75, 25}, "Cancel"},
+        // Taller by 140 for the wireframe's vertex table.
+        {"PageControlObjetos", "FormIncluir", {5, 39, 420, 322}, nullptr},
+        {"Button1", "FormIncluir", {144, 372, 75, 25}, "OK"},
+        {"Button2", "FormIncluir", {240, 372, 75, 25}, "Cancel"},
         {"EditX", "Coordenadas (X,Y, Z)", {24, 24, 49, 0}, "1"},
         {"EditY", "Coordenadas (X,Y, Z)", {24, 56, 49, 0}, "2"},
         {"EditZ", "Coordenadas (X,Y, Z)", {24, 88, 49, 0}, "0"},
@@ -99,6 +100,8 @@ TEST(LayoutFormIncluir, PlacesEveryControlOfTheLayout) {
         {"Button3", "TabSheetWireFrame", {24, 120, 105, 25}, "Adiciona Ponto"},
         {"Label22", "TabSheetWireFrame", {168, 128, 0, 0}, "Números de Pontos:"},
         {"npontos", "TabSheetWireFrame", {288, 128, 0, 0}, "0"},
+        {"SGWireFrame", "TabSheetWireFrame", {8, 152, 404, 106}, nullptr},
+        {"ButtonRemovePonto", "TabSheetWireFrame", {24, 262, 105, 25}, "Remove Ponto"},
         {"SGSuperficie", "TabSheetSuperficie", {0, 0, 225, 154}, nullptr},
         {"Label21", "TabSheetSuperficie", {288, 8, 0, 0}, "Lista de Objetos"},
         {"ComboBoxSuperficie", "TabSheetSuperficie", {272, 24, 121, 0}, nullptr},

@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QWheelEvent>
+#include <limits>
 
 #include "model/UPonto.h"
 #include "tests/ui/uHistoricoTeste.h"
+#include "ui/uMouseVista.h"
 #include "viewing/uCoordenadas.h"
+#include "viewing/uNavegacao.h"
 #include "viewing/uViewport.h"
 
 namespace {
@@ -55,6 +58,19 @@ TEST_F(MouseVista, EachNotchIsOneZoomStepAboutTheCentre) {
         EXPECT_EQ(Cena().Window().GetXwMin(), -Cena().Window().GetXwMax());
         while (Form().Historico().canUndo()) Form().Desfaz();
     }
+}
+
+// A device may send any angle: added to what is short of a notch it must neither
+// wrap around nor turn the wheel for ever.
+TEST_F(MouseVista, AWheelTurnOfAnyAngleAddsUpWithoutWrapping) {
+    Roda(-100);
+    Roda(std::numeric_limits<int>::min());
+    ASSERT_GT(Largura(), 466);
+    EXPECT_EQ(Largura(), 466 + 2 * PassoZoom * TMouseVista::MaximoDeEntalhes);
+    while (Form().Historico().canUndo()) Form().Desfaz();
+    Roda(100);
+    Roda(std::numeric_limits<int>::max());
+    EXPECT_EQ(Largura(), 66);  // in to the limit
 }
 
 TEST_F(MouseVista, AtTheLimitTheWheelStopsSilentlyWithNoStep) {

@@ -1,5 +1,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
+#include <unistd.h>
 
 #include "tests/ui/uArquivosMainTeste.h"
 #include "tests/ui/uCenaExata.h"
@@ -86,6 +88,37 @@ TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
         EXPECT_FALSE(saida.Erro.trimmed().isEmpty());
         EXPECT_TRUE(saida.Erro.contains(QString::fromUtf8(caso.mensagem))) << saida.Erro.toStdString();
         EXPECT_FALSE(Existe("f.png") || Existe("f.bmp"));
+    }
+}
+
+// A picture written over the scene it shows would lose the scene: an output that is
+// the input under any name, or no name at all, is refused before anything is read.
+TEST_F(Programa, AnOutputThatIsTheInputOrEmptyIsRefused) {
+    ASSERT_TRUE(Form().SalvaCena(Caminho("cena.svg")));
+    const QByteArray cena = Conteudo("cena.svg");
+    ASSERT_TRUE(QFile::link(Caminho("cena.svg"), Caminho("atalho.png")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("cena.svg"), Caminho("relativo.svg")));
+    ASSERT_EQ(::link(QFile::encodeName(Caminho("cena.svg")).constData(),
+                     QFile::encodeName(Caminho("dura.png")).constData()),
+              0);
+    const TCasoFalha casos[] = {
+        {{"--exportar-imagem", "%1/cena.svg", "%1/cena.svg"}, "cena.svg"},
+        {{"--exportar-imagem", "%1/./cena.svg", "%1/../" + QDir(Caminho("")).dirName() + "/cena.svg"},
+         "cena.svg"},
+        {{"--exportar-imagem", "%1/atalho.png", "%1/cena.svg"}, "atalho.png"},
+        {{"--exportar-imagem", "%1/cena.svg", "%1/relativo.svg"}, "cena.svg"},
+        {{"--exportar-imagem", "%1/dura.png", "%1/cena.svg"}, "dura.png"},
+        {{"--exportar-imagem", "", "%1/cena.svg"}, "SAIDA"},
+        {{"--exportar-imagem=", "%1/cena.svg"}, "SAIDA"},
+    };
+    for (const TCasoFalha& caso : casos) {
+        QStringList argumentos;
+        for (const QString& argumento : caso.argumentos) argumentos << QString(argumento).replace("%1", Caminho(""));
+        SCOPED_TRACE(argumentos.join(' ').toStdString());
+        const TSaida saida = Roda(argumentos);
+        EXPECT_EQ(saida.Codigo, 1);
+        EXPECT_TRUE(saida.Erro.contains(QString::fromUtf8(caso.mensagem))) << saida.Erro.toStdString();
+        EXPECT_EQ(Conteudo("cena.svg"), cena);
     }
 }
 

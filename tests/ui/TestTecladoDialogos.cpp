@@ -152,6 +152,45 @@ TEST_F(TecladoDialogos, EnterInACellBeingEditedEndsTheEditing) {
     EXPECT_EQ(TesteIncluir::Celula(dialogo, "SGBezier", 2, 1).toStdString(), "7");
 }
 
+// Tab goes from cell to cell whether or not one is being edited: what is typed
+// goes into the cell it was typed in, an open editor moves on with the focus, and
+// past the last cell (or before the first) the focus leaves the grid.
+TEST_F(TecladoDialogos, TabWalksTheGridCellByCellAndLeavesItAtItsEnds) {
+    TesteIncluir::MostraPagina(dialogo, "TabSheetBezier");
+    Exibe(dialogo, [&] {
+        auto& grade = TesteIncluir::Grade(dialogo, "SGBezier");
+        Foca(dialogo, "SGBezier");
+        EXPECT_EQ(grade.currentRow(), 0);
+        EXPECT_EQ(grade.currentColumn(), 0);
+        Tecla(Qt::Key_Tab);  // no editor open
+        EXPECT_EQ(Foco(), "SGBezier");
+        EXPECT_EQ(grade.currentColumn(), 1);
+        QTest::keyClicks(QApplication::focusWidget(), "7");  // opens the cell's editor
+        Tecla(Qt::Key_Tab);                                   // with an editor open
+        QTest::keyClicks(QApplication::focusWidget(), "8");
+        Tecla(Qt::Key_Backtab);
+        EXPECT_EQ(grade.currentColumn(), 1);
+        Tecla(Qt::Key_Escape);  // closes the editor; the dialog stays
+        Tecla(Qt::Key_Backtab);
+        Tecla(Qt::Key_Backtab);
+        EXPECT_EQ(Foco(), "PageControlObjetos") << "before the first cell";
+
+        grade.setFocus(Qt::OtherFocusReason);
+        grade.setCurrentCell(3, 2);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), "Button1") << "past the last cell, with its editor open";
+        grade.setFocus(Qt::OtherFocusReason);
+        grade.setCurrentCell(3, 2);
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), "Button1") << "past the last cell";
+    });
+    EXPECT_EQ(TesteIncluir::Celula(dialogo, "SGBezier", 1, 2).toStdString(), "7");
+    EXPECT_EQ(TesteIncluir::Celula(dialogo, "SGBezier", 1, 3).toStdString(), "8");
+    EXPECT_EQ(TesteIncluir::Celula(dialogo, "SGBezier", 4, 3).toStdString(), "9");
+    EXPECT_FALSE(dialogo.Confirmado());
+}
+
 // ---- Enter in the transformation dialog ----
 
 struct TCasoEnterTransformacao {
@@ -228,9 +267,16 @@ TEST_P(TabIncluir, GoesThroughThePageInLayoutOrderAndBackwards) {
     });
 }
 
-TCiclo CicloIncluir(std::initializer_list<const char*> pagina) {
+// A grid is one stop per cell, row by row.
+struct TParada {
+    TParada(const char* controle, int vezes = 1) : controle(controle), vezes(vezes) {}  // NOLINT: a bare name is one stop
+    const char* controle;
+    int vezes;
+};
+
+TCiclo CicloIncluir(std::initializer_list<TParada> pagina) {
     TCiclo ciclo{"PageControlObjetos"};
-    ciclo.insert(ciclo.end(), pagina.begin(), pagina.end());
+    for (const TParada& parada : pagina) ciclo.insert(ciclo.end(), static_cast<std::size_t>(parada.vezes), parada.controle);
     for (const char* resto : {"Button1", "Button2", "EditNome"}) ciclo.emplace_back(resto);
     return ciclo;
 }
@@ -240,13 +286,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasoTab{"TabSheetPonto", CicloIncluir({"EditX", "EditY", "EditZ"})},
         TCasoTab{"TabSheetReta", CicloIncluir({"EditX1", "EditY1", "EditZ1", "EditX2", "EditY2", "EditZ2"})},
-        TCasoTab{"TabSheetPoligono", CicloIncluir({"SGPoligono"})},
-        TCasoTab{"TabSheetBezier", CicloIncluir({"SGBezier"})},
-        TCasoTab{"TabSheetSpline", CicloIncluir({"SGSpline"})},
+        TCasoTab{"TabSheetPoligono", CicloIncluir({{"SGPoligono", 30}})},
+        TCasoTab{"TabSheetBezier", CicloIncluir({{"SGBezier", 12}})},
+        TCasoTab{"TabSheetSpline", CicloIncluir({{"SGSpline", 30}})},
         TCasoTab{"TabSheetWireFrame", CicloIncluir({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                                    "Edit8", "Edit9", "Button3"})},
-        TCasoTab{"TabSheetSuperficie",
-                 CicloIncluir({"SGSuperficie", "ComboBoxSuperficie", "ComboBoxDe", "ComboBoxPara", "BitBtn1"})}),
+                                                    "Edit8", "Edit9", "Button3", "SGWireFrame", "ButtonRemovePonto"})},
+        TCasoTab{"TabSheetSuperficie", CicloIncluir({{"SGSuperficie", 48}, "ComboBoxSuperficie", "ComboBoxDe",
+                                                     "ComboBoxPara", "BitBtn1"})}),
     [](const auto& info) { return std::string(info.param.pagina).substr(8); });
 
 struct TCasoTabTransformacao {

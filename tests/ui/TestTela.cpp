@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -68,6 +70,29 @@ TEST_F(TelaMain, TheInspectionWindowNeverOpensLargerThanTheScreen) {
     ASSERT_TRUE(inspecao.isVisible());
     EXPECT_LE(inspecao.width(), Disponivel(inspecao).width());
     EXPECT_LE(inspecao.height(), Disponivel(inspecao).height());
+}
+
+}  // namespace
+
+namespace {
+
+// A window smaller than its panel, as on a small screen: the panel scrolls, and
+// every control and the ViewPort keep their places and sizes in it.
+TEST_F(TelaMain, WhereTheWindowIsSmallerThanThePanelThePanelScrolls) {
+    auto& rolagem = TesteUi::Controle<QScrollArea>(Form(), QStringLiteral("RolagemPainel"));
+    const QWidget& painel = *rolagem.widget();
+    const QImage antes = Imagem();
+    EXPECT_EQ(rolagem.verticalScrollBar()->maximum(), 0);
+    Form().setMinimumSize(0, 0);
+    Form().resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painel.size(), QSize(703, 585));
+    EXPECT_GT(rolagem.verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(rolagem.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Viewport().size(), QSize(ViewPort::Largura, ViewPort::Altura));
+    EXPECT_EQ(Viewport().mapTo(&painel, QPoint(0, 0)), QPoint(201 + 24, 15));
+    rolagem.verticalScrollBar()->setValue(rolagem.verticalScrollBar()->maximum());
+    EXPECT_TRUE(Imagem() == antes);
 }
 
 }  // namespace

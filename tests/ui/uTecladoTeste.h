@@ -62,7 +62,7 @@ using TCiclo = std::vector<std::string>;
 inline TCiclo CicloDeTabulacao(Qt::Key tecla = Qt::Key_Tab) {
     const QWidget* inicio = QApplication::focusWidget();
     TCiclo ciclo{NomeDoControle(inicio)};
-    for (int passos = 0; passos < 50; ++passos) {
+    for (int passos = 0; passos < 100; ++passos) {
         Tecla(tecla);
         if (QApplication::focusWidget() == inicio) return ciclo;
         ciclo.push_back(Foco());

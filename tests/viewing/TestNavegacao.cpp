@@ -100,14 +100,14 @@ TEST_F(Navegacao, OPassoDeVoltaNuncaVoltaOutraVez) {
 }
 
 TEST_F(Navegacao, RotacaoEmZGiraOsObjetosAoContrario) {
-    RotacionarWindow(cena, 2, 45);
+    RotacionarWindow(cena, TEixo::Z, 45);
     const double r = 200 / std::numbers::sqrt2;
     EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-r, r, 0}));
     EXPECT_TRUE(Proximo(Eixo(1).PontoFinal, {r, -r, 0}));
 }
 
 TEST_F(Navegacao, RotacaoEmXPoeOEixoYAoLongoDaVisao) {
-    RotacionarWindow(cena, 0, 90);
+    RotacionarWindow(cena, TEixo::X, 90);
     EXPECT_TRUE(Proximo(Eixo(2).PontoInicial, {0, 0, 200}));
     EXPECT_TRUE(Proximo(Eixo(2).PontoFinal, {0, 0, -200}));
     cena.MontaVisiveis();
@@ -118,14 +118,14 @@ TEST_F(Navegacao, RotacaoEmXPoeOEixoYAoLongoDaVisao) {
 }
 
 TEST_F(Navegacao, RotacaoEmYGiraOEixoX) {
-    RotacionarWindow(cena, 1, 90);
+    RotacionarWindow(cena, TEixo::Y, 90);
     EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {0, 0, -200}));
     EXPECT_TRUE(Proximo(Eixo(1).PontoFinal, {0, 0, 200}));
 }
 
 // −INT_MIN does not fit: the objects turn by (−INT_MIN) mod 360 = 128 degrees.
 TEST_F(Navegacao, RotacaoPorIntMinGiraPor128) {
-    RotacionarWindow(cena, 2, INT_MIN);
+    RotacionarWindow(cena, TEixo::Z, INT_MIN);
     const double c = std::cos(128 * std::numbers::pi / 180), s = std::sin(128 * std::numbers::pi / 180);
     EXPECT_TRUE(Proximo(Eixo(1).PontoInicial, {-200 * c, -200 * s, 0}));
     EXPECT_TRUE(Proximo(Eixo(1).PontoFinal, {200 * c, 200 * s, 0}));
