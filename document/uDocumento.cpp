@@ -73,7 +73,7 @@ bool TDocumento::ImportaObj(const QString& caminho) {
     if (!SemFalha([&] { objetos = LeObj(caminho); })) return false;
     const int slot = cena_.NumObjetos() + 1, quantidade = static_cast<int>(objetos.size());
     if (quantidade == 0) return true;
-    ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
+    escalaDaImportacao_ = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
     Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, *this, slot, quantidade));
     EntradasIncluidas(slot, quantidade);
     Redesenha();
@@ -150,6 +150,21 @@ void TDocumento::DefineProjecao(bool perspectiva) {
 
 void TDocumento::Arrasta(double dx, double dy) {
     Registra(TPassoNavegacao::Executa(QStringLiteral("Arrastar"), cena_, *this, TNavegacao::Arraste(dx, dy)));
+}
+
+void TDocumento::ZoomNoCursor(TZoom zoom, int passos, double x, double y) {
+    Navega(zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -"),
+           ZoomNoPonto(cena_, zoom, passos, x, y));
+}
+
+void TDocumento::EnquadraTudo() { Enquadra(QStringLiteral("Enquadrar tudo"), CaixaDaCena(cena_)); }
+
+void TDocumento::EnquadraSlot(int slot) { Enquadra(QStringLiteral("Enquadrar seleção"), CaixaDoSlot(cena_, slot)); }
+
+void TDocumento::Enquadra(const QString& nome, const std::optional<TCaixa>& caixa) {
+    if (!caixa) return;
+    const TEnquadramento enquadramento = EnquadramentoDe(cena_, *caixa);
+    Navega(nome, TNavegacao::MovimentoEWindow(enquadramento.Deslocamento, enquadramento.Limites));
 }
 
 void TDocumento::AplicaZoom(TZoom zoom) {

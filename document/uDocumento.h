@@ -3,9 +3,11 @@
 #include <QUndoStack>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "history/uVistaCena.h"
 #include "viewing/uCena.h"
+#include "viewing/uEnquadramento.h"
 #include "viewing/uNavegacao.h"
 #include "viewing/uViewport.h"
 
@@ -57,6 +59,8 @@ public:
     // file's coordinates.
     bool AjusteAoImportar() const { return ajusteAoImportar_; }
     void DefineAjusteAoImportar(bool ajustar) { ajusteAoImportar_ = ajustar; }
+    // The scale the last import was fitted at; none when it kept the file's size.
+    std::optional<double> EscalaDaImportacao() const { return escalaDaImportacao_; }
     // The start-up scene again, with a new history and no file.
     void Novo();
 
@@ -77,6 +81,14 @@ public:
     void DefineProjecao(bool perspectiva);
     // A drag's pan, from the scene as it was at the press.
     void Arrasta(double dx, double dy);
+    // The wheel's zoom: the steps about the world point under the cursor, as one
+    // step of the history with one redraw.
+    void ZoomNoCursor(TZoom zoom, int passos, double x, double y);
+    // "Enquadrar tudo" and "Enquadrar seleção": every object, or the slot's, brought
+    // into view by moving them all and zooming (Enquadrar); nothing to frame, nothing
+    // done.
+    void EnquadraTudo();
+    void EnquadraSlot(int slot);
 
     // Undoing gives back exactly the state before the last step, redoing exactly the
     // state after it.
@@ -95,6 +107,7 @@ private:
     // Keeps a command that has been carried out as the newest step; none, nothing.
     void Registra(std::unique_ptr<TPasso> passo);
     void Navega(const QString& nome, const TNavegacao& navegacao);
+    void Enquadra(const QString& nome, const std::optional<TCaixa>& caixa);
     // The scene as it now is becomes the start of a new history, from the file.
     void ComecaHistoria(const QString& arquivo);
     void DefineArquivo(const QString& arquivo);
@@ -105,5 +118,6 @@ private:
     QUndoStack historico_;
     QString arquivo_;
     bool ajusteAoImportar_ = true;
+    std::optional<double> escalaDaImportacao_;
     TVistaDocumento* vista_ = nullptr;
 };

@@ -2,11 +2,13 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <algorithm>
 #include <optional>
 #include <simdjson.h>
 
 #include "files/uArquivoDisco.h"
 #include "files/uCenaJson.h"
+#include "model/UPonto.h"
 
 namespace {
 
@@ -90,11 +92,34 @@ QString MotivoDoConteudo(const QByteArray& texto, const QString& motivoDoConteud
     return MotivoDoQt(texto).value_or(motivoDoConteudo);
 }
 
+// An upper bound of the memory that reading the text takes besides the text itself:
+// the parser's index of it (simdjson keeps four bytes for each byte of text and a
+// buffer of 5/3 of it for the texts' unescaped copies), a point (or a vertex) for
+// each list and an object for each JSON object.
+std::size_t MemoriaDaLeitura(const QByteArray& texto) {
+    const auto tamanho = static_cast<std::size_t>(texto.size());
+    const auto listas = static_cast<std::size_t>(std::count(texto.cbegin(), texto.cend(), '['));
+    const auto objetos = static_cast<std::size_t>(std::count(texto.cbegin(), texto.cend(), '{'));
+    constexpr std::size_t PorObjeto = 512;
+    return tamanho * 4 + tamanho * 5 / 3 + listas * 2 * sizeof(TPonto) + objetos * PorObjeto;
+}
+
+// Refuses, before anything is made of it, a text whose reading would not fit.
+void RecusaSeNaoCouber(const QString& caminho, const QByteArray& texto, std::size_t memoriaLivre) {
+    const std::size_t precisa = MemoriaDaLeitura(texto);
+    if (precisa <= memoriaLivre) return;
+    RecusaLeitura(caminho, QStringLiteral("a cena tem %1 e precisaria de cerca de %2 de memória para ser aberta, mas "
+                                          "este computador tem só %3 livres")
+                               .arg(TextoDeMemoria(static_cast<std::size_t>(texto.size())), TextoDeMemoria(precisa),
+                                    TextoDeMemoria(memoriaLivre)));
+}
+
 }  // namespace
 
-TConteudoCena LeCena(const QString& caminho) {
+TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre) {
     const QByteArray texto = LeArquivo(caminho, simdjson::SIMDJSON_PADDING);
     if (EmBranco(texto)) RecusaLeitura(caminho, QStringLiteral("o arquivo está vazio"));
+    RecusaSeNaoCouber(caminho, texto, memoriaLivre);
     const char* posicao = nullptr;
     try {
         simdjson::ondemand::parser leitor;

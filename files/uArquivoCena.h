@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "files/uMemoriaLivre.h"
 #include "model/uObjeto.h"
 #include "viewing/uCena.h"
 
@@ -20,8 +21,9 @@ struct TConteudoCena {
 
 // The whole file is read and checked before anything is made of it; a file that
 // cannot be read or is not a valid scene throws TErroArquivo, naming the file and
-// the place of the fault.
-TConteudoCena LeCena(const QString& caminho);
+// the place of the fault. A file whose reading could take more than memoriaLivre
+// bytes is refused before it is parsed, saying how large it is.
+TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre = MemoriaLivre());
 // Writes through a QSaveFile; on failure throws TErroArquivo and any earlier file
 // is left intact. A scene the reader would refuse (a wireframe with a link that
 // names no vertex, or more vertices than a vertex table holds) is not written.

@@ -20,11 +20,32 @@ QString Nome(const QString& caminho) { return QDir::toNativeSeparators(caminho);
 
 QString Pasta(const QString& caminho) { return QDir::toNativeSeparators(QFileInfo(caminho).absolutePath()); }
 
-QString MotivoAbertura(const QFileInfo& info) {
-    if (!info.exists()) return QStringLiteral("o arquivo não existe");
-    if (info.isDir()) return QStringLiteral("é uma pasta, não um arquivo");
-    if (!info.isFile()) return QStringLiteral("não é um arquivo comum");
-    if (!info.isReadable()) return QStringLiteral("não há permissão para lê-lo");
+// The name as the system takes it, bytes and all.
+std::filesystem::path CaminhoDoSistema(const QString& nome) {
+    return std::filesystem::path(QFile::encodeName(nome).toStdString());
+}
+
+// Why a file cannot be opened for reading, as the system tells it: a name that
+// cannot be followed (a link loop, a folder that may not be entered) is not a file
+// that does not exist.
+QString MotivoAbertura(const QString& caminho) {
+    std::error_code erro;
+    const std::filesystem::file_status estado = std::filesystem::status(CaminhoDoSistema(caminho), erro);
+    if (erro == std::errc::too_many_symbolic_link_levels)
+        return QStringLiteral("os links simbólicos do caminho dão voltas sem chegar a um arquivo");
+    if (erro == std::errc::permission_denied)
+        return QStringLiteral("não há permissão para entrar numa das pastas do caminho");
+    if (erro == std::errc::not_a_directory) return QStringLiteral("uma parte do caminho não é uma pasta");
+    if (erro == std::errc::filename_too_long) return QStringLiteral("o nome é longo demais para o sistema");
+    if (estado.type() == std::filesystem::file_type::not_found) {
+        std::error_code erroDoLink;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(CaminhoDoSistema(caminho), erroDoLink)))
+            return QStringLiteral("é um link simbólico para um arquivo que não existe");
+        return QStringLiteral("o arquivo não existe");
+    }
+    if (estado.type() == std::filesystem::file_type::directory) return QStringLiteral("é uma pasta, não um arquivo");
+    if (estado.type() != std::filesystem::file_type::regular) return QStringLiteral("não é um arquivo comum");
+    if (!QFileInfo(caminho).isReadable()) return QStringLiteral("não há permissão para lê-lo");
     return QStringLiteral("o sistema não permitiu abri-lo");
 }
 
@@ -57,10 +78,10 @@ void RecusaGravacao(const QString& caminho, const QString& motivo) {
 QByteArray LeArquivo(const QString& caminho, qsizetype folga) {
     const QFileInfo info(caminho);
     // Only a regular file: a device or a pipe could be read forever.
-    if (!info.isFile()) RecusaLeitura(caminho, MotivoAbertura(info));
+    if (!info.isFile()) RecusaLeitura(caminho, MotivoAbertura(caminho));
     if (info.size() > MaiorArquivo) RecusaLeitura(caminho, QStringLiteral("é grande demais (mais de 512 MiB)"));
     QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) RecusaLeitura(caminho, MotivoAbertura(info));
+    if (!arquivo.open(QIODevice::ReadOnly)) RecusaLeitura(caminho, MotivoAbertura(caminho));
     QByteArray conteudo;
     conteudo.reserve(info.size() + folga);
     conteudo.resize(info.size());
@@ -84,8 +105,6 @@ void GravaArquivo(const QString& caminho, QByteArrayView conteudo) {
 }
 
 bool MesmoArquivo(const QString& um, const QString& outro) {
-    // The names as the system takes them, bytes and all.
-    auto caminho = [](const QString& nome) { return std::filesystem::path(QFile::encodeName(nome).toStdString()); };
     std::error_code erro;
-    return std::filesystem::equivalent(caminho(um), caminho(outro), erro);
+    return std::filesystem::equivalent(CaminhoDoSistema(um), CaminhoDoSistema(outro), erro);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <simdjson.h>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -83,7 +84,9 @@ private:
 template <class T>
 T Obtido(simdjson::simdjson_result<T>&& resultado) {
     T valor;
-    if (const auto erro = std::move(resultado).get(valor)) throw TFalhaSintaxe{erro};
+    const auto erro = std::move(resultado).get(valor);
+    if (erro == simdjson::MEMALLOC) throw std::bad_alloc();
+    if (erro) throw TFalhaSintaxe{erro};
     return valor;
 }
 

@@ -2,8 +2,8 @@
 # Installs what is missing, then builds and runs every test headless, three ways:
 #   1. the normal build, which also builds the benchmarks so that they keep
 #      compiling (they are not run here);
-#   2. the viewing pipeline's fuzzer and the OBJ import's (clang, libFuzzer), built
-#      and run over their seed corpora;
+#   2. the viewing pipeline's fuzzer, the OBJ import's and the scene file's (clang,
+#      libFuzzer), built and run over their seed corpora;
 #   3. the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, leaks
 #      included, in a second build folder.
 # Extra arguments go to the first configuration.
@@ -24,6 +24,8 @@ cmake --build "$fuzz" --target qtz8270_fuzz
 "$fuzz"/tests/fuzz/qtz8270_fuzz -runs=0 tests/fuzz/corpus
 cmake --build "$fuzz" --target qtz8270_fuzz_obj
 "$fuzz"/tests/fuzz/qtz8270_fuzz_obj -runs=0 tests/fuzz/corpus-obj
+cmake --build "$fuzz" --target qtz8270_fuzz_cena
+"$fuzz"/tests/fuzz/qtz8270_fuzz_cena -runs=0 tests/fuzz/corpus-cena
 
 asan=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQTZ8270_SANITIZE=ON

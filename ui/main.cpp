@@ -19,8 +19,9 @@ int Falha(const std::string& mensagem) {
     return 1;
 }
 
-int Janela(const QString& arquivo) {
+int Janela(const QString& arquivo, bool ajusta) {
     TFormMain formMain;
+    if (!ajusta) formMain.DefineAjusteAoImportar(false);  // for this run, whatever the dialog last said
     MostraAoIniciar(formMain, arquivo);
     return QApplication::exec();
 }
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     if (!linha.Le(QApplication::arguments())) return Falha(linha.Erro().toStdString());
     if (linha.PedeAjuda()) linha.MostraAjuda();
     if (linha.PedeVersao()) linha.MostraVersao();
-    if (linha.Saida().isEmpty()) return Janela(linha.Arquivo());
+    if (linha.Saida().isEmpty()) return Janela(linha.Arquivo(), linha.Ajusta());
     // No message box is installed: the reason of a failure goes to standard error.
-    return ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala()) ? 0 : 1;
+    return ExportaImagemDoArquivo(linha.Arquivo(), linha.Saida(), linha.Escala(), linha.Ajusta()) ? 0 : 1;
 }

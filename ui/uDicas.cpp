@@ -107,8 +107,11 @@ constexpr TDica DicasAcoes[] = {
     {"ActionSair", "Fecha o programa"},
     {"ActionDesfazer", "Desfaz o último comando que mudou a cena"},
     {"ActionRefazer", "Refaz o que foi desfeito"},
-    {"ActionEditarObjeto", "Abre o objeto selecionado em \"Incluir Objetos\" para mudá-lo"},
+    {"ActionEditarObjeto", "Abre o objeto selecionado em \"Editar Objeto\" para mudá-lo"},
+    {"ActionExcluir", "Tira da cena o objeto selecionado, na lista ou na vista"},
     {"ActionInspecionar", "Mostra os pontos do objeto selecionado e cada segmento dele pelo pipeline"},
+    {"ActionEnquadrarTudo", "Traz todos os objetos para a vista, movendo-os e com o zoom"},
+    {"ActionEnquadrarSelecao", "Traz o objeto selecionado para a vista, movendo todos e com o zoom"},
     {"ActionManual", "Abre este manual do programa"},
     {"ActionSobre", "A versão do programa e a sua licença"},
 };

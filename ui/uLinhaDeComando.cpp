@@ -15,12 +15,15 @@ TLinhaDeComando::TLinhaDeComando()
                        .arg(EscalaMinimaImagem)
                        .arg(EscalaMaximaImagem),
                    QStringLiteral("N"), QStringLiteral("1")),
+      semAjuste_(QStringLiteral("sem-ajuste"),
+                 QStringLiteral("Um modelo (.obj) entra com as coordenadas do arquivo, sem ser ajustado à window.")),
       ajuda_(parser_.addHelpOption()),
       versao_(parser_.addVersionOption()) {
     parser_.setApplicationDescription(
         QStringLiteral("Bancada de computação gráfica: abre uma cena (.qtz) ou importa um modelo (.obj)."));
     parser_.addOption(exportar_);
     parser_.addOption(escalaOpcao_);
+    parser_.addOption(semAjuste_);
     parser_.addPositionalArgument(QStringLiteral("ARQUIVO"),
                                   QStringLiteral("A cena (.qtz) a abrir ou o modelo (.obj) a importar."),
                                   QStringLiteral("[ARQUIVO]"));

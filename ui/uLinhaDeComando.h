@@ -3,9 +3,10 @@
 #include <QString>
 
 // The program's command line:
-//   qtz8270 [ARQUIVO]                           the window, with a scene opened or a model imported
-//   qtz8270 --exportar-imagem SAIDA [--escala N] ARQUIVO
+//   qtz8270 [--sem-ajuste] [ARQUIVO]            the window, with a scene opened or a model imported
+//   qtz8270 --exportar-imagem SAIDA [--escala N] [--sem-ajuste] ARQUIVO
 //                                               the picture of the file, with no window
+// (--sem-ajuste: a model keeps the file's coordinates instead of being fitted)
 //   qtz8270 --help | --version
 class TLinhaDeComando {
 public:
@@ -36,13 +37,15 @@ public:
     QString Saida() const { return parser_.value(exportar_); }
     // The PNG's pixels per pixel of the view; 1 unless asked for.
     int Escala() const { return escala_; }
+    // Whether a model is fitted into the window on import; true unless --sem-ajuste.
+    bool Ajusta() const { return !parser_.isSet(semAjuste_); }
 
 private:
     // The --escala asked for, into escala_; its refusal into erro_.
     void LeEscala();
 
     QCommandLineParser parser_;
-    QCommandLineOption exportar_, escalaOpcao_, ajuda_, versao_;
+    QCommandLineOption exportar_, escalaOpcao_, semAjuste_, ajuda_, versao_;
     QString erro_;
     int escala_ = 1;
 };

@@ -12,6 +12,7 @@
 #include "ui/uEdicaoObjeto.h"
 #include "ui/uFormIncluirObjetos.h"
 #include "ui/uFormTransformarObjetos.h"
+#include "ui/uDestaqueSelecao.h"
 #include "ui/uInspetor.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uIncluirObjeto.h"
@@ -31,6 +32,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     TSelecaoVista& selecao = *this;  // a private base, reached from here only
     mouseVista_ = std::make_unique<TMouseVista>(*viewPort_, *labelCoordenadas_, documento_, selecao);
     documento_.DefineVista(this);
+    LePreferencias();
     AtualizaLista();
     Redesenha();
     formIncluir_ = new TFormIncluir(documento_.Cena(), this);
@@ -68,6 +70,7 @@ void TFormMain::ExcluiObjeto() {
 
 void TFormMain::Redesenha() {
     RedesenhaViewPort(Cena(), documento_.Viewport(), *viewPort_);
+    if (destaque_) destaque_->Mostra(SlotSelecionado());
     if (inspetor_) inspetor_->Atualiza();
     if (mouseVista_) mouseVista_->AtualizaRotulo();
 }
@@ -86,7 +89,18 @@ void TFormMain::TransformaSlot(int slot) {
     ButtonTransladaClick();
 }
 
+void TFormMain::EnquadraSelecao() {
+    if (const int slot = SlotSelecionado(); slot != 0) documento_.EnquadraSlot(slot);
+}
+
 bool TFormMain::eventFilter(QObject* observado, QEvent* evento) {
+    // Delete in the list is the list's own key, taken when it is released, not the
+    // shortcut of "Excluir" too.
+    if (observado == listDisplayFile_ && evento->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+        evento->accept();
+        return true;
+    }
     if (observado == listDisplayFile_ && evento->type() == QEvent::KeyRelease) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (!tecla->isAutoRepeat()) ListDisplayFileKeyUp(tecla->key());

@@ -24,6 +24,7 @@ class TArquivosRecentes;
 class TFormIncluir;
 class TFormTransform;
 class TMouseVista;
+class TDestaqueSelecao;
 class TInspetor;
 class ViewPort;
 
@@ -51,6 +52,10 @@ public:
     // "Editar objeto…": the entry dialog opens on the selected object, and OK puts
     // what it then describes in the object's slot.
     void EditaObjeto();
+    // "Enquadrar tudo" and "Enquadrar seleção": every object, or the selected one,
+    // brought into view as one step; nothing to frame (no selection), nothing.
+    void EnquadraTudo() { documento_.EnquadraTudo(); }
+    void EnquadraSelecao();
 
     // The document's files and history, as TDocumento describes them; what each did
     // is said in the status bar, and the scenes and models join the recent files.
@@ -61,8 +66,8 @@ public:
     bool ExportaObj(const QString& caminho);
     bool ExportaImagem(const QString& caminho, int escala = 1);  // PNG (at the scale) or SVG by the suffix
     bool AbreArquivo(const QString& caminho);
-    // Whether ImportaObj fits the model into the window (the default) or keeps the
-    // file's coordinates.
+    // Whether ImportaObj fits the model into the window (the default, or as the
+    // import's dialog last left it) or keeps the file's coordinates.
     bool AjusteAoImportar() const { return documento_.AjusteAoImportar(); }
     void DefineAjusteAoImportar(bool ajustar) { documento_.DefineAjusteAoImportar(ajustar); }
     void Desfaz() { documento_.Desfaz(); }
@@ -137,6 +142,8 @@ private:
     void ProjecaoRestaurada() override;
     void CenaRecomecada() override;
     void ArquivoMudou() override;
+    // What the user chose in an earlier run: whether imports are fitted.
+    void LePreferencias();
 
     // The question about unsaved changes (Salvar, Descartar, Cancelar): true when what
     // was asked may go on, the changes saved or dropped.
@@ -167,6 +174,7 @@ private:
     TFormIncluir* formIncluir_ = nullptr;
     TFormTransform* formTransform_ = nullptr;
     TInspetor* inspetor_ = nullptr;
+    TDestaqueSelecao* destaque_ = nullptr;
     TArquivosRecentes* recentes_ = nullptr;
     // Not a child: it reads the document, and is released before it.
     std::unique_ptr<TMouseVista> mouseVista_;

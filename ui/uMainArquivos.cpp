@@ -1,6 +1,7 @@
 // The main window's files: the scene file, OBJ models, the picture, the recent and
 // the dropped files, and the question about unsaved work that comes before anything
 // would drop it.
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,11 +16,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
 
 #include "files/uImportacao.h"
 #include "ui/uArquivosRecentes.h"
+#include "ui/uFormatacao.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -28,6 +31,10 @@ const QString FiltroCena = QStringLiteral("Cenas do QTZ8270 (*.qtz)");
 const QString FiltroObj = QStringLiteral("Modelos OBJ (*.obj)");
 const QString FiltroPng = QStringLiteral("Imagens PNG (*.png)");
 const QString FiltroSvg = QStringLiteral("Imagens SVG (*.svg)");
+
+// The user's choices kept from one run to the next.
+QSettings Preferencias() { return QSettings(QStringLiteral("QTZ8270"), QStringLiteral("qtz8270")); }
+const QString ChaveAjuste = QStringLiteral("importacao/ajustar");
 
 // How long the status bar says what a command did.
 constexpr int TempoDoAviso = 10000;
@@ -47,8 +54,12 @@ QStringList ArquivosAceitos(const QMimeData* dados) {
     return arquivos;
 }
 
-QString Objetos(int quantidade) {
-    return quantidade == 1 ? QStringLiteral("1 objeto importado") : QStringLiteral("%1 objetos importados").arg(quantidade);
+// What an import brought in, and at what scale it was fitted.
+QString Importados(int quantidade, std::optional<double> escala) {
+    QString texto = quantidade == 1 ? QStringLiteral("1 objeto importado")
+                                    : QStringLiteral("%1 objetos importados").arg(quantidade);
+    if (escala) texto += QStringLiteral(", escala ") + FormataGeral(*escala);
+    return texto;
 }
 
 }  // namespace
@@ -78,7 +89,7 @@ bool TFormMain::ImportaObj(const QString& caminho) {
     const int antes = Cena().NumObjetos();
     const bool importado = documento_.ImportaObj(caminho);
     if (importado) recentes_->Acrescenta(caminho);
-    Informa(importado, Objetos(Cena().NumObjetos() - antes));
+    Informa(importado, Importados(Cena().NumObjetos() - antes, documento_.EscalaDaImportacao()));
     return importado;
 }
 
@@ -193,9 +204,18 @@ void TFormMain::ActionAbrirClick() {
 }
 
 void TFormMain::ActionImportarObjClick() {
-    const QString caminho = PedeArquivo(QStringLiteral("Importar modelo OBJ"), {FiltroObj}, false);
-    if (!caminho.isEmpty()) ImportaObj(caminho);
+    // The dialog asks whether to fit the model too, as it was last answered.
+    QCheckBox ajustar(QStringLiteral("Ajustar à window"));
+    ajustar.setObjectName(QStringLiteral("CheckBoxAjustar"));
+    ajustar.setChecked(AjusteAoImportar());
+    const QString caminho = PedeArquivo(QStringLiteral("Importar modelo OBJ"), {FiltroObj}, false, &ajustar);
+    if (caminho.isEmpty()) return;
+    DefineAjusteAoImportar(ajustar.isChecked());
+    Preferencias().setValue(ChaveAjuste, ajustar.isChecked());
+    ImportaObj(caminho);
 }
+
+void TFormMain::LePreferencias() { DefineAjusteAoImportar(Preferencias().value(ChaveAjuste, true).toBool()); }
 
 void TFormMain::ActionExportarObjClick() {
     const QString caminho = PedeArquivo(QStringLiteral("Exportar modelo OBJ"), {FiltroObj}, true);

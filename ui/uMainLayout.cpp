@@ -11,6 +11,7 @@
 
 #include "ui/uArquivosRecentes.h"
 #include "ui/uControles.h"
+#include "ui/uDestaqueSelecao.h"
 #include "ui/uEstilo.h"
 #include "ui/uGrupoOpcoes.h"
 #include "ui/uInspetor.h"
@@ -64,23 +65,36 @@ void TFormMain::CriaMenus() {
     };
     auto comando = [&](const char* nome, const QString& legenda, QKeySequence::StandardKey tecla,
                        void (TFormMain::*slot)()) {
-        connect(acao(*arquivo, nome, legenda, tecla), &QAction::triggered, this, slot);
+        QAction* feita = acao(*arquivo, nome, legenda, tecla);
+        connect(feita, &QAction::triggered, this, slot);
+        return feita;
     };
     comando("ActionNovo", QStringLiteral("&Novo"), QKeySequence::New, &TFormMain::ActionNovoClick);
     comando("ActionAbrir", QStringLiteral("&Abrir…"), QKeySequence::Open, &TFormMain::ActionAbrirClick);
     recentes_ = new TArquivosRecentes(*arquivo, [this](const QString& caminho) { AbreEscolhido(caminho); });
     comando("ActionSalvar", QStringLiteral("&Salvar"), QKeySequence::Save, &TFormMain::ActionSalvarClick);
-    comando("ActionSalvarComo", QStringLiteral("Salvar &como…"), QKeySequence::SaveAs,
-            &TFormMain::ActionSalvarComoClick);
+    // Where the platform binds no key, the usual one.
+    auto seNenhuma = [](QAction* acao, QKeySequence tecla) {
+        if (acao->shortcuts().isEmpty()) acao->setShortcut(tecla);
+    };
+    seNenhuma(comando("ActionSalvarComo", QStringLiteral("Salvar &como…"), QKeySequence::SaveAs,
+                      &TFormMain::ActionSalvarComoClick),
+              Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     arquivo->addSeparator();
+    // Every item has a shortcut, which its menu shows.
     comando("ActionImportarObj", QStringLiteral("&Importar OBJ…"), QKeySequence::UnknownKey,
-            &TFormMain::ActionImportarObjClick);
+            &TFormMain::ActionImportarObjClick)
+        ->setShortcut(Qt::CTRL | Qt::Key_I);
     comando("ActionExportarObj", QStringLiteral("&Exportar OBJ…"), QKeySequence::UnknownKey,
-            &TFormMain::ActionExportarObjClick);
+            &TFormMain::ActionExportarObjClick)
+        ->setShortcut(Qt::CTRL | Qt::Key_E);
     comando("ActionExportarImagem", QStringLiteral("Exportar i&magem…"), QKeySequence::UnknownKey,
-            &TFormMain::ActionExportarImagemClick);
+            &TFormMain::ActionExportarImagemClick)
+        ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     arquivo->addSeparator();
-    connect(acao(*arquivo, "ActionSair", QStringLiteral("Sai&r"), QKeySequence::Quit), &QAction::triggered, this,
+    QAction* sair = acao(*arquivo, "ActionSair", QStringLiteral("Sai&r"), QKeySequence::Quit);
+    seNenhuma(sair, Qt::CTRL | Qt::Key_Q);
+    connect(sair, &QAction::triggered, this,
             &QWidget::close);
 
     // Their texts name the step they would undo or redo: "Desfazer Excluir".
@@ -90,17 +104,34 @@ void TFormMain::CriaMenus() {
     desfazer->setShortcuts(QKeySequence::Undo);
     QAction* refazer = documento_.Historico().createRedoAction(this, QStringLiteral("&Refazer"));
     refazer->setObjectName(QStringLiteral("ActionRefazer"));
-    refazer->setShortcuts(QKeySequence::Redo);
+    // Ctrl+Y too, where the platform's binding is another (a key bound twice would do nothing).
+    QList<QKeySequence> teclasRefazer = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!teclasRefazer.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) teclasRefazer << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    refazer->setShortcuts(teclasRefazer);
     editar->addActions({desfazer, refazer});
     connect(&documento_.Historico(), &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
     editar->addSeparator();
-    connect(acao(*editar, "ActionEditarObjeto", QStringLiteral("Editar &objeto…"), QKeySequence::UnknownKey),
-            &QAction::triggered, this, &TFormMain::EditaObjeto);
+    QAction* editarObjeto =
+        acao(*editar, "ActionEditarObjeto", QStringLiteral("Editar &objeto…"), QKeySequence::UnknownKey);
+    editarObjeto->setShortcut(Qt::Key_F2);
+    connect(editarObjeto, &QAction::triggered, this, &TFormMain::EditaObjeto);
+    // From the list or the view: the object selected in the list.
+    QAction* excluir = acao(*editar, "ActionExcluir", QStringLiteral("E&xcluir"), QKeySequence::Delete);
+    connect(excluir, &QAction::triggered, this, &TFormMain::ExcluiObjeto);
 
     QMenu* exibir = menuBar()->addMenu(QStringLiteral("E&xibir"));
     inspetor_ = new TInspetor(Cena(), documento_.Viewport(), *listDisplayFile_, *this, [this] { Redesenha(); });
-    connect(acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey),
-            &QAction::triggered, inspetor_, &TInspetor::Mostra);
+    QAction* inspecionar = acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey);
+    inspecionar->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    connect(inspecionar, &QAction::triggered, inspetor_, &TInspetor::Mostra);
+    exibir->addSeparator();
+    QAction* tudo = acao(*exibir, "ActionEnquadrarTudo", QStringLiteral("Enquadrar &tudo"), QKeySequence::UnknownKey);
+    tudo->setShortcut(Qt::Key_Home);
+    connect(tudo, &QAction::triggered, this, &TFormMain::EnquadraTudo);
+    QAction* selecao =
+        acao(*exibir, "ActionEnquadrarSelecao", QStringLiteral("Enquadrar &seleção"), QKeySequence::UnknownKey);
+    selecao->setShortcut(Qt::SHIFT | Qt::Key_Home);
+    connect(selecao, &QAction::triggered, this, &TFormMain::EnquadraSelecao);
     CriaMenuAjuda(*this);
 
     EncaixaNaTela();
@@ -197,6 +228,10 @@ void TFormMain::CriaGrupoViewPort(QWidget& painel) {
                                  {LarguraMenu, 0, Largura - LarguraMenu, Altura});
     viewPort_ = new ViewPort(&grupo);  // owned by the group
     viewPort_->move(24, 15);
+    // The selection over the picture, never in it.
+    destaque_ = new TDestaqueSelecao(*viewPort_, Cena(), documento_.Viewport());
+    connect(listDisplayFile_, &QListWidget::itemSelectionChanged, destaque_,
+            [this] { destaque_->Mostra(SlotSelecionado()); });
     // Below the picture, in the room the group has under it.
     labelCoordenadas_ = &CriaRotulo(grupo, QStringLiteral("LabelCoordenadas"), QString(),
                                     {24, 15 + ViewPort::Altura + 2, ViewPort::Largura, 16});

@@ -114,18 +114,18 @@ void TMouseVista::Roda(const QWheelEvent& evento) {
     if (pressao_) return;
     constexpr std::int64_t Teto = std::int64_t{UnidadesPorEntalhe} * MaximoDeEntalhes;
     rodaAcumulada_ = std::clamp<std::int64_t>(rodaAcumulada_ + evento.angleDelta().y(), -Teto, Teto);
-    bool mudou = false;
-    while (std::abs(rodaAcumulada_) >= UnidadesPorEntalhe) {
-        const TZoom zoom = rodaAcumulada_ > 0 ? TZoom::Mais : TZoom::Menos;
-        if (ZoomNoLimite(documento_.Cena().Window(), zoom)) {
-            rodaAcumulada_ = 0;  // the wheel stops there
-            break;
-        }
-        documento_.PassoDeZoom(zoom);
-        rodaAcumulada_ -= rodaAcumulada_ > 0 ? UnidadesPorEntalhe : -UnidadesPorEntalhe;
-        mudou = true;
+    const auto entalhes = static_cast<int>(rodaAcumulada_ / UnidadesPorEntalhe);
+    if (entalhes == 0) return;
+    rodaAcumulada_ -= std::int64_t{entalhes} * UnidadesPorEntalhe;
+    const TZoom zoom = entalhes > 0 ? TZoom::Mais : TZoom::Menos;
+    const int passos = PassosAteOLimite(documento_.Cena().Window().Limites(), zoom, std::abs(entalhes));
+    if (passos < std::abs(entalhes)) rodaAcumulada_ = 0;  // the wheel stops at the limit
+    // A step per notch, each about the world point under the cursor as it then is.
+    for (int passo = 0; passo < passos; ++passo) {
+        const TPontoMundo sob = PontoDoMundo(documento_.Viewport(), documento_.Cena().Window(), evento.position().x(),
+                                             evento.position().y());
+        documento_.ZoomNoCursor(zoom, 1, sob.X, sob.Y);
     }
-    if (mudou) documento_.Redesenha();
 }
 
 bool TMouseVista::Tecla(const QKeyEvent& evento) {
@@ -151,5 +151,10 @@ void TMouseVista::ConcluiArraste() {
 }
 
 std::optional<int> TMouseVista::SlotSob(QPointF posicao) const {
-    return SlotMaisProximo(documento_.Cena(), documento_.Viewport(), posicao.x(), posicao.y(), AlcanceDaSelecao, RaioMarcador);
+    const TCena& cena = documento_.Cena();
+    // A drawn line or marker near the cursor wins; else a polygon around it.
+    if (const auto perto = SlotMaisProximo(cena, documento_.Viewport(), posicao.x(), posicao.y(), AlcanceDaSelecao,
+                                           RaioMarcador))
+        return perto;
+    return PoligonoSob(cena, documento_.Viewport(), posicao.x(), posicao.y());
 }

@@ -17,12 +17,13 @@ class TSelecaoVista;
 class ViewPort;
 
 // The mouse and the keys on the view. The wheel zooms a step per notch about the
-// window's centre, stopping silently at the limit; a drag with the left button pans
-// the scene with the cursor, one step of the history per drag; a click selects in
-// the list the object drawn nearest to the cursor (or clears the selection) and a
-// double click opens "Transformar" for it. Once the view has the focus, the arrows
-// move as "Cima", "Baixo", "Esq." and "Dir.", + and - zoom and Page Up and Page Down
-// are "Aprox." and "Dist.". The label shows the world X and Y under the cursor and
+// world point under the cursor, which stays under it, one step of the history per
+// notch, stopping silently at the limit; a drag with the left button pans the scene
+// with the cursor, one step of the history per drag; a click selects in the list
+// the object drawn nearest to the cursor, or else the polygon it lies inside (or
+// clears the selection), and a double click opens "Transformar" for it. Once the
+// view has the focus, the arrows move as "Cima", "Baixo", "Esq." and "Dir.", + and -
+// zoom about the window's centre and Page Up and Page Down are "Aprox." and "Dist.". The label shows the world X and Y under the cursor and
 // the window's width. Every command ends with at most one redraw.
 class TMouseVista : public QObject {
     Q_OBJECT

@@ -81,6 +81,33 @@ bool ZoomNoLimite(const TWindow& window, TZoom zoom) {
            (window.GetYwMax() - passo) - (window.GetYwMin() + passo) < TWindow::MenorExtensao;
 }
 
+int PassosAteOLimite(TRetanguloWindow limites, TZoom zoom, int passos) {
+    const double passo = DeslocamentoDosLimites(zoom);
+    for (int dados = 0; dados < passos; ++dados) {
+        // The same sums as the setters', step after step.
+        limites = {limites.XMin + passo, limites.XMax - passo, limites.YMin + passo, limites.YMax - passo};
+        if (limites.XMax - limites.XMin < TWindow::MenorExtensao || limites.YMax - limites.YMin < TWindow::MenorExtensao)
+            return dados;
+    }
+    return passos;
+}
+
+TNavegacao ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y) {
+    const TRetanguloWindow antes = cena.Window().Limites();
+    for (int dados = 0; dados < passos; ++dados)
+        if (PassoDeZoom(cena.Window(), zoom)) {
+            PassoDeZoom(cena.Window(), Oposto(zoom));
+            break;
+        }
+    const TRetanguloWindow depois = cena.Window().Limites();
+    // Where (x, y) lay within the window, as fractions of its width and height.
+    const double u = (x - antes.XMin) / (antes.XMax - antes.XMin), v = (y - antes.YMin) / (antes.YMax - antes.YMin);
+    const double dx = depois.XMin + u * (depois.XMax - depois.XMin) - x;
+    const double dy = depois.YMin + v * (depois.YMax - depois.YMin) - y;
+    cena.Window().DefineLimites(antes);
+    return TNavegacao::MovimentoEWindow({dx, dy, 0}, depois);
+}
+
 bool DefinirProjecao(TCena& cena, bool perspectiva) {
     if (perspectiva == cena.Perspectiva) return false;
     Transladar(cena, 0, 0, DeslocamentoDaProjecao(cena, perspectiva));
@@ -103,7 +130,7 @@ TNavegacao TNavegacao::Projecao(bool perspectiva) {
     return TNavegacao(TTipo::Projecao, {0, 0, 0}, TEixo::X, 0, perspectiva);
 }
 
-TNavegacao TNavegacao::Enquadramento(TXYZ deslocamento, const TRetanguloWindow& limites) {
+TNavegacao TNavegacao::MovimentoEWindow(TXYZ deslocamento, const TRetanguloWindow& limites) {
     TNavegacao enquadramento(TTipo::Translacao, deslocamento, TEixo::X, 0, false);
     enquadramento.limites_ = limites;
     return enquadramento;

@@ -41,6 +41,11 @@ bool Zoom(TCena& cena, TZoom zoom);
 // without taking it.
 bool ZoomNoLimite(const TWindow& window, TZoom zoom);
 
+// How many of so many steps can be taken in a row from these bounds before the
+// limit refuses one.
+int PassosAteOLimite(TRetanguloWindow limites, TZoom zoom, int passos);
+
+
 // Switches between parallel and perspective projection; entering perspective moves
 // every object 50 along +Z, leaving it moves them back. Returns false when the
 // scene was already in that mode (nothing changes then).
@@ -100,8 +105,9 @@ public:
     static TNavegacao Arraste(double dx, double dy);
     static TNavegacao RotacaoDaWindow(TEixo eixo, int angulo);
     static TNavegacao Projecao(bool perspectiva);
-    // Framing: every object moved by deslocamento, the window given limites.
-    static TNavegacao Enquadramento(TXYZ deslocamento, const TRetanguloWindow& limites);
+    // Every object moved by deslocamento and the window given limites: framing, the
+    // zoom about a point.
+    static TNavegacao MovimentoEWindow(TXYZ deslocamento, const TRetanguloWindow& limites);
 
     // The map of the points of the scene as it is before the command.
     TMapaDosPontos Mapa(const TCena& cena) const;
@@ -126,3 +132,10 @@ private:
     bool perspectiva_;
     std::optional<TRetanguloWindow> limites_;
 };
+
+// The zoom about the world point (x, y) instead of the window's centre: the window
+// takes the steps (as many as the limit allows), then every object moves by the
+// difference between (x, y) and the point that now lies where it lay in the window,
+// so that what was at (x, y) stays under the same pixel. The steps are worked out
+// on the window, whose bounds are then put back: the scene is left as it was.
+TNavegacao ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y);

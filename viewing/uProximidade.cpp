@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/uPoligono.h"
 #include "viewing/uDesenho.h"
 
 namespace {
@@ -58,4 +59,29 @@ std::optional<int> SlotMaisProximo(const TCena& cena, const TViewport& viewport,
         }
     }
     return escolhido;
+}
+
+std::optional<int> PoligonoSob(const TCena& cena, const TViewport& viewport, double xv, double yv) {
+    const TPontoMundo p = PontoDoMundo(viewport, cena.Window(), xv, yv);
+    const TPipeline pipeline = cena.Pipeline();
+    for (int slot = cena.NumObjetos(); slot >= 1; --slot) {
+        if (cena.Classe(slot) != TClasse::Poligono) continue;
+        const auto& poligono = static_cast<const TPoligono&>(cena.DisplayFile(slot));
+        const int n = poligono.NumPontos();
+        bool dentro = false, visto = n >= 3;
+        for (int i = 1, j = n; visto && i <= n; j = i++) {
+            const TPonto& a = poligono.ObterPonto(i);
+            const TPonto& b = poligono.ObterPonto(j);
+            const TXYZ pa{a.X, a.Y, a.Z}, pb{b.X, b.Y, b.Z};
+            visto = pipeline.NaFrente(pa) && pipeline.NaFrente(pb);
+            if (!visto) break;
+            const TXYZ va = cena.Perspectiva ? pipeline.Projeta(pa) : pa;
+            const TXYZ vb = cena.Perspectiva ? pipeline.Projeta(pb) : pb;
+            // The edge crosses the horizontal through p to its right.
+            if ((va.Y > p.Y) != (vb.Y > p.Y) && p.X < (vb.X - va.X) * (p.Y - va.Y) / (vb.Y - va.Y) + va.X)
+                dentro = !dentro;
+        }
+        if (visto && dentro) return slot;
+    }
+    return std::nullopt;
 }

@@ -12,3 +12,8 @@
 // when nothing is that near.
 std::optional<int> SlotMaisProximo(const TCena& cena, const TViewport& viewport, double xv, double yv,
                                    double alcance, int raioMarcador);
+
+// The display-file slot of the polygon whose inside (by the even–odd rule) holds
+// the world point under the pixel, the one drawn last when several do; in
+// perspective mode only polygons wholly in front count, as they are projected.
+std::optional<int> PoligonoSob(const TCena& cena, const TViewport& viewport, double xv, double yv);

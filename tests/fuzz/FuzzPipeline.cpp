@@ -1,8 +1,8 @@
-// libFuzzer target for the viewing pipeline: a window, a projection mode and one
-// segment, seen as a line of the display file (the visible list) and as the one
-// edge of a wireframe (drawn through DesenhaVisiveis). Whatever is drawn lies in
-// the window and in front of the near plane; a segment that clearly crosses the
-// window's interior is drawn.
+// libFuzzer target for the viewing pipeline: a window (any that a scene file may
+// hold), a projection mode and one segment, seen as a line of the display file (the
+// visible list) and as the one edge of a wireframe (drawn through DesenhaVisiveis).
+// Whatever is drawn lies in the window and in front of the near plane; a segment
+// that clearly crosses the window's interior is drawn.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/uObjeto3d.h"
@@ -56,16 +57,24 @@ double Numero(FuzzedDataProvider& dados, double base, double escala) {
     }
 }
 
-// A window of extent at least 50 in both directions, of any magnitude.
-bool Window(FuzzedDataProvider& dados, double& menor, double& maior) {
-    menor = Numero(dados, -25, 50);
-    const double extensao = dados.ConsumeBool() ? 50.0 : 50.0 + std::fabs(Numero(dados, 0, 1000));
-    maior = menor + extensao;
-    return std::isfinite(menor) && std::isfinite(maior) && maior - menor >= TWindow::MenorExtensao;
+// The bounds along one axis: a span of at least 50 from a bound of any magnitude, or
+// two bounds of any kind in order.
+void Extensao(FuzzedDataProvider& dados, double& menor, double& maior) {
+    if (dados.ConsumeBool()) {
+        menor = Numero(dados, -25, 50);
+        maior = menor + (dados.ConsumeBool() ? 50.0 : 50.0 + std::fabs(Numero(dados, 0, 1000)));
+    } else {
+        menor = Numero(dados, -25, 50);
+        maior = Numero(dados, 25, 50);
+        if (maior < menor) std::swap(menor, maior);
+    }
 }
 
+// Any window a scene file may hold (the reader refuses every other).
 bool Le(FuzzedDataProvider& dados, TEntrada& e) {
-    if (!Window(dados, e.XMin, e.XMax) || !Window(dados, e.YMin, e.YMax)) return false;
+    Extensao(dados, e.XMin, e.XMax);
+    Extensao(dados, e.YMin, e.YMax);
+    if (!LimitesUtilizaveis({e.XMin, e.XMax, e.YMin, e.YMax})) return false;
     e.Perspectiva = dados.ConsumeBool();
     for (TPonto* p : {&e.A, &e.B}) {
         p->X = Numero(dados, e.XMin, e.XMax - e.XMin);

@@ -71,7 +71,7 @@ TEST_F(AreaDeTrabalho, TheStatusBarSaysWhatAFileCommandDidAndAFailureLeavesItEmp
     EXPECT_EQ(Status(), "Cena aberta de " + QDir::toNativeSeparators(Caminho("cena.qtz")));
     EscrevePontos("pontos.obj");
     ASSERT_TRUE(Form().ImportaObj(Caminho("pontos.obj")));
-    EXPECT_EQ(Status(), "12 objetos importados");
+    EXPECT_TRUE(Status().startsWith("12 objetos importados, escala ")) << Status().toStdString();
     ASSERT_TRUE(Form().ExportaImagem(Caminho("vista.png")));
     EXPECT_TRUE(Status().startsWith("Imagem exportada")) << Status().toStdString();
     ASSERT_TRUE(Form().ExportaObj(Caminho("modelo.obj")));

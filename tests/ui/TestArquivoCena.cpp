@@ -406,10 +406,39 @@ TEST(ArquivoCena, OpensAWindowJustAtTheZoomLimit) {
     EXPECT_EQ(conteudo.Window.YMax - conteudo.Window.YMin, 50);
 }
 
-TEST(ArquivoCena, RefusesWhatIsNoFile) {
+TEST(ArquivoCena, RefusesBeforeParsingAFileThatWouldNotFitSayingHowLargeItIs) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    auto poligono = std::make_unique<TPoligono>("grande");
+    for (int i = 0; i < 100000; ++i) poligono->AdicionarPonto(i, 0, 0);
+    cena.Adicionar(std::move(poligono));
     QTemporaryDir pasta;
-    ExpectRecusado(pasta.filePath(QStringLiteral("nenhum.qtz")), "o arquivo não existe.");
+    const QString caminho = pasta.filePath(QStringLiteral("grande.qtz"));
+    GravaCena(caminho, cena);
+    EXPECT_THAT(Erro([&] { LeCena(caminho, 8 * 1024 * 1024); }),
+                ::testing::MatchesRegex(".*: a cena tem [0-9]+ MB e precisaria de cerca de [0-9]+ MB de memória para ser "
+                                        "aberta, mas este computador tem só 8 MB livres\\."));
+    EXPECT_EQ(LeCena(caminho, 64 * 1024 * 1024).Objetos.size(), 1u);
+}
+
+TEST(ArquivoCena, RefusesWhatIsNoFileSayingWhy) {
+    QTemporaryDir pasta;
+    const auto nome = [&](const char* nome) { return pasta.filePath(QString::fromUtf8(nome)); };
+    ASSERT_TRUE(QFile::link(nome("volta-b"), nome("volta-a")));
+    ASSERT_TRUE(QFile::link(nome("volta-a"), nome("volta-b")));
+    ASSERT_TRUE(QFile::link(nome("nenhum.qtz"), nome("quebrado.qtz")));
+    Escreve(nome("arquivo"), "{}");
+    ExpectRecusado(nome("nenhum.qtz"), "o arquivo não existe.");
     ExpectRecusado(pasta.path(), "é uma pasta, não um arquivo.");
+    ExpectRecusado(nome("volta-a"), "os links simbólicos do caminho dão voltas sem chegar a um arquivo.");
+    ExpectRecusado(nome("quebrado.qtz"), "é um link simbólico para um arquivo que não existe.");
+    ExpectRecusado(nome("arquivo/cena.qtz"), "uma parte do caminho não é uma pasta.");
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("fechada")));
+        Escreve(nome("fechada/cena.qtz"), "{}");
+        QFile::setPermissions(nome("fechada"), QFile::ReadOwner);
+        ExpectRecusado(nome("fechada/cena.qtz"), "não há permissão para entrar numa das pastas do caminho.");
+        QFile::setPermissions(nome("fechada"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 TEST(ArquivoCena, EveryFaultOfTheBaseIsInTheEdit) {

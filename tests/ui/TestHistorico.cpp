@@ -244,15 +244,33 @@ TEST_F(Historico, TheMenusHoldTheirActionsWithTheStandardShortcuts) {
               (QStringList{"ActionNovo", "ActionAbrir", "MenuRecentes", "ActionSalvar", "ActionSalvarComo", "-",
                            "ActionImportarObj", "ActionExportarObj", "ActionExportarImagem", "-", "ActionSair"}));
     EXPECT_EQ(nomes(*menus[3]->menu()), (QStringList{"ActionManual", "ActionSobre"}));
-    EXPECT_EQ(nomes(*menus[1]->menu()), (QStringList{"ActionDesfazer", "ActionRefazer", "-", "ActionEditarObjeto"}));
-    EXPECT_EQ(nomes(*menus[2]->menu()), (QStringList{"ActionInspecionar"}));
+    EXPECT_EQ(nomes(*menus[1]->menu()),
+              (QStringList{"ActionDesfazer", "ActionRefazer", "-", "ActionEditarObjeto", "ActionExcluir"}));
+    EXPECT_EQ(nomes(*menus[2]->menu()),
+              (QStringList{"ActionInspecionar", "-", "ActionEnquadrarTudo", "ActionEnquadrarSelecao"}));
     const std::pair<const char*, QKeySequence::StandardKey> teclas[] = {
-        {"ActionNovo", QKeySequence::New},      {"ActionAbrir", QKeySequence::Open},
-        {"ActionSalvar", QKeySequence::Save},   {"ActionSalvarComo", QKeySequence::SaveAs},
-        {"ActionSair", QKeySequence::Quit},     {"ActionDesfazer", QKeySequence::Undo},
-        {"ActionRefazer", QKeySequence::Redo},  {"ActionManual", QKeySequence::HelpContents}};
-    // Whatever the platform binds them to (some bind nothing to "Salvar como" or "Sair").
+        {"ActionNovo", QKeySequence::New},        {"ActionAbrir", QKeySequence::Open},
+        {"ActionSalvar", QKeySequence::Save},     {"ActionDesfazer", QKeySequence::Undo},
+        {"ActionExcluir", QKeySequence::Delete}, {"ActionManual", QKeySequence::HelpContents}};
+    // Whatever the platform binds them to; where it binds nothing ("Salvar como" and
+    // "Sair" on some), the usual keys.
     for (const auto& [nome, tecla] : teclas) EXPECT_EQ(Acao(nome).shortcuts(), QKeySequence::keyBindings(tecla)) << nome;
+    for (const auto& [nome, tecla, usual] :
+         {std::tuple{"ActionSalvarComo", QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+          std::tuple{"ActionSair", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)}}) {
+        const QList<QKeySequence> plataforma = QKeySequence::keyBindings(tecla);
+        EXPECT_EQ(Acao(nome).shortcuts(), plataforma.isEmpty() ? QList<QKeySequence>{usual} : plataforma) << nome;
+    }
+    // Redo has Ctrl+Y besides the platform's own.
+    for (const QKeySequence& tecla : QKeySequence::keyBindings(QKeySequence::Redo))
+        EXPECT_TRUE(Acao("ActionRefazer").shortcuts().contains(tecla)) << tecla.toString().toStdString();
+    EXPECT_TRUE(Acao("ActionRefazer").shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    // Every item of the scene's menus shows a shortcut.
+    for (const QAction* menu : menus.first(3))
+        for (const QAction* acao : menu->menu()->actions())
+            if (!acao->isSeparator() && !acao->menu()) {
+                EXPECT_FALSE(acao->shortcut().isEmpty()) << acao->objectName().toStdString();
+            }
     EXPECT_FALSE(Acao("ActionDesfazer").isEnabled());
     EXPECT_EQ(Acao("ActionDesfazer").text(), "&Desfazer");
 }
@@ -266,6 +284,9 @@ TEST_F(Historico, TheShortcutsUndoAndRedo) {
     QTest::keySequence(&Form(), QKeySequence(QKeySequence::Undo));
     EXPECT_EQ(Estado(), antes);
     QTest::keySequence(&Form(), QKeySequence(QKeySequence::Redo));
+    EXPECT_EQ(Estado(), depois);
+    Form().Desfaz();
+    QTest::keySequence(&Form(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     EXPECT_EQ(Estado(), depois);
 }
 

@@ -11,6 +11,7 @@ struct TCasoLinha {
     QStringList argumentos;  // after the program's name
     bool entendida;
     QString arquivo, saida;
+    bool ajusta = true;
 };
 
 TEST(LinhaDeComando, ReadsTheFileAndThePictureToExport) {
@@ -20,6 +21,8 @@ TEST(LinhaDeComando, ReadsTheFileAndThePictureToExport) {
         {{"--exportar-imagem", "figura.png", "modelo.obj"}, true, "modelo.obj", "figura.png"},
         {{"modelo.obj", "--exportar-imagem=figura.svg"}, true, "modelo.obj", "figura.svg"},
         {{"--", "--exportar-imagem"}, true, "--exportar-imagem", {}},  // a file of that name
+        {{"--sem-ajuste", "modelo.obj"}, true, "modelo.obj", {}, false},
+        {{"--exportar-imagem", "f.png", "modelo.obj", "--sem-ajuste"}, true, "modelo.obj", "f.png", false},
         {{"um.qtz", "dois.qtz"}, false, {}, {}},
         {{"--exportar-imagem", "figura.png"}, false, {}, {}},
         {{"--exportar-imagem"}, false, {}, {}},
@@ -33,6 +36,7 @@ TEST(LinhaDeComando, ReadsTheFileAndThePictureToExport) {
         if (!caso.entendida) continue;
         EXPECT_EQ(linha.Arquivo(), caso.arquivo);
         EXPECT_EQ(linha.Saida(), caso.saida);
+        EXPECT_EQ(linha.Ajusta(), caso.ajusta);
         EXPECT_FALSE(linha.PedeAjuda());
         EXPECT_FALSE(linha.PedeVersao());
     }

@@ -105,7 +105,7 @@ TEST(PassoNavegacaoEnquadramento, SetsTheWindowAndGivesItBack) {
     const auto antes = Bits(CoordenadasDe(cena));
     TVistaMuda vista;
     std::unique_ptr<TPassoNavegacao> passo = TPassoNavegacao::Executa(
-        "passo", cena, vista, TNavegacao::Enquadramento({0, 0, 0}, {-100, 100, -120, 120}));
+        "passo", cena, vista, TNavegacao::MovimentoEWindow({0, 0, 0}, {-100, 100, -120, 120}));
     ASSERT_TRUE(passo);
     EXPECT_EQ(Bits(CoordenadasDe(cena)), antes) << "a move by nothing leaves every bit";
     EXPECT_EQ(cena.Window().GetXwMax(), 100);

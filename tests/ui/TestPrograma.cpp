@@ -3,6 +3,7 @@
 #include <QDir>
 #include <unistd.h>
 
+#include "model/uObjeto3d.h"
 #include "tests/ui/uArquivosMainTeste.h"
 #include "tests/ui/uCenaExata.h"
 #include "ui/uInicio.h"
@@ -59,6 +60,17 @@ TEST_F(Programa, ExportsAModelAsTheStartUpSceneWithItImported) {
     const TSaida saida = Roda({"--exportar-imagem", Caminho("cubo.png"), Caminho("cubo.obj")});
     EXPECT_EQ(saida.Codigo, 0) << saida.Erro.toStdString();
     ASSERT_TRUE(Form().AbreArquivo(Caminho("cubo.obj")));
+    EXPECT_EQ(QImage(Caminho("cubo.png")).convertToFormat(QImage::Format_RGB32), Viewport().Imagem());
+}
+
+// With --sem-ajuste the model keeps the file's coordinates, as the window would import it.
+TEST_F(Programa, ExportsAModelUnfittedWhenAsked) {
+    Escreve("cubo.obj", "o cubo\nv -50 -50 0\nv 50 -50 0\nv 50 50 0\nv -50 50 0\nf 1 2 3 4\n");
+    const TSaida saida = Roda({"--exportar-imagem", Caminho("cubo.png"), "--sem-ajuste", Caminho("cubo.obj")});
+    EXPECT_EQ(saida.Codigo, 0) << saida.Erro.toStdString();
+    Form().DefineAjusteAoImportar(false);
+    ASSERT_TRUE(Form().AbreArquivo(Caminho("cubo.obj")));
+    EXPECT_EQ(dynamic_cast<const TObjeto3d&>(Cena().DisplayFile(3)).ObterVertice(1).X, -50);
     EXPECT_EQ(QImage(Caminho("cubo.png")).convertToFormat(QImage::Format_RGB32), Viewport().Imagem());
 }
 
