@@ -21,7 +21,7 @@ namespace {
 
 constexpr int Lado = 1000;
 
-// The model imported into a scene without the axes, as read, unfitted.
+// The model imported, fitted, into a scene without the axes: what the user sees.
 TCena& CenaDoModelo() {
     static const std::unique_ptr<TCena> cena = [] {
         QTemporaryDir pasta;
@@ -43,7 +43,7 @@ TCena& CenaDoModelo() {
         arquivo.write(texto);
         arquivo.close();
         auto nova = std::make_unique<TCena>(WindowInicial(ViewportInicial()));
-        ImportaModelo(LeObj(caminho), *nova, false);
+        ImportaModelo(LeObj(caminho), *nova, true);
         return nova;
     }();
     return *cena;
@@ -59,7 +59,8 @@ void BM_RedesenhoDoModelo(benchmark::State& estado) {
     estado.counters["objetos"] = cena.NumObjetos();
 }
 
-// What the import's fit adds: the box of every point, then three transformations.
+// What the import's fit adds: the box of every point, then three transformations
+// (of a model already fitted: the same work).
 void BM_AjusteDoModelo(benchmark::State& estado) {
     TCena& cena = CenaDoModelo();
     for (auto _ : estado) {

@@ -22,17 +22,17 @@ constexpr int LimiteHistorico = 100;
 // The names of the steps, as the "Editar" menu shows them after "Desfazer" and "Refazer".
 QString NomeDoMovimento(TMovimento movimento) {
     switch (movimento) {
-        case TMovimento::Direita: return QStringLiteral("Mover à direita");
-        case TMovimento::Esquerda: return QStringLiteral("Mover à esquerda");
-        case TMovimento::Cima: return QStringLiteral("Mover para cima");
-        case TMovimento::Baixo: return QStringLiteral("Mover para baixo");
-        case TMovimento::Aproximar: return QStringLiteral("Aproximar");
-        case TMovimento::Afastar: return QStringLiteral("Afastar");
+        case TMovimento::Direita: return TDocumento::tr("Mover à direita");
+        case TMovimento::Esquerda: return TDocumento::tr("Mover à esquerda");
+        case TMovimento::Cima: return TDocumento::tr("Mover para cima");
+        case TMovimento::Baixo: return TDocumento::tr("Mover para baixo");
+        case TMovimento::Aproximar: return TDocumento::tr("Aproximar");
+        case TMovimento::Afastar: return TDocumento::tr("Afastar");
     }
     return {};
 }
 
-QString NomeDaRotacao(TEixo eixo) { return QStringLiteral("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
+QString NomeDaRotacao(TEixo eixo) { return TDocumento::tr("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
 
 // Runs a file operation; its failure is shown to the user and gives false.
 template <class Operacao>
@@ -74,7 +74,7 @@ bool TDocumento::ImportaObj(const QString& caminho) {
     const int slot = cena_.NumObjetos() + 1, quantidade = static_cast<int>(objetos.size());
     if (quantidade == 0) return true;
     escalaDaImportacao_ = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
-    Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Importar OBJ"), cena_, *this, slot, quantidade));
+    Registra(TPassoDisplayFile::Inclusao(tr("Importar OBJ"), cena_, *this, slot, quantidade));
     EntradasIncluidas(slot, quantidade);
     Redesenha();
     return true;
@@ -111,19 +111,19 @@ void TDocumento::DefineArquivo(const QString& arquivo) {
 void TDocumento::Adiciona(std::unique_ptr<TObjeto> objeto) {
     cena_.Adicionar(std::move(objeto));
     const int slot = cena_.NumObjetos();
-    Registra(TPassoDisplayFile::Inclusao(QStringLiteral("Adicionar Objeto"), cena_, *this, slot, 1));
+    Registra(TPassoDisplayFile::Inclusao(tr("Adicionar Objeto"), cena_, *this, slot, 1));
     EntradasIncluidas(slot, 1);
     Redesenha();
 }
 
 void TDocumento::Exclui(int slot) {
-    Registra(TPassoDisplayFile::Exclusao(QStringLiteral("Excluir"), cena_, *this, slot, cena_.Retirar(slot)));
+    Registra(TPassoDisplayFile::Exclusao(tr("Excluir"), cena_, *this, slot, cena_.Retirar(slot)));
     EntradasRetiradas(slot, 1);
     Redesenha();
 }
 
 void TDocumento::Substitui(int slot, std::unique_ptr<TObjeto> objeto) {
-    Registra(TPassoSubstituicao::Executa(QStringLiteral("Editar objeto"), cena_, *this, slot, std::move(objeto)));
+    Registra(TPassoSubstituicao::Executa(tr("Editar objeto"), cena_, *this, slot, std::move(objeto)));
     Redesenha();
 }
 
@@ -144,22 +144,21 @@ void TDocumento::RotacionaWindow(TEixo eixo, int angulo) {
 }
 
 void TDocumento::DefineProjecao(bool perspectiva) {
-    const QString nome = perspectiva ? QStringLiteral("Projeção Perspectiva") : QStringLiteral("Projeção Paralela");
+    const QString nome = perspectiva ? tr("Projeção Perspectiva") : tr("Projeção Paralela");
     Navega(nome, TNavegacao::Projecao(perspectiva));
 }
 
 void TDocumento::Arrasta(double dx, double dy) {
-    Registra(TPassoNavegacao::Executa(QStringLiteral("Arrastar"), cena_, *this, TNavegacao::Arraste(dx, dy)));
+    Registra(TPassoNavegacao::Executa(tr("Arrastar"), cena_, *this, TNavegacao::Arraste(dx, dy)));
 }
 
 void TDocumento::ZoomNoCursor(TZoom zoom, int passos, double x, double y) {
-    Navega(zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -"),
-           ZoomNoPonto(cena_, zoom, passos, x, y));
+    Navega(zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -"), ZoomNoPonto(cena_, zoom, passos, x, y));
 }
 
-void TDocumento::EnquadraTudo() { Enquadra(QStringLiteral("Enquadrar tudo"), CaixaDaCena(cena_)); }
+void TDocumento::EnquadraTudo() { Enquadra(tr("Enquadrar tudo"), CaixaDaCena(cena_)); }
 
-void TDocumento::EnquadraSlot(int slot) { Enquadra(QStringLiteral("Enquadrar seleção"), CaixaDoSlot(cena_, slot)); }
+void TDocumento::EnquadraSlot(int slot) { Enquadra(tr("Enquadrar seleção"), CaixaDoSlot(cena_, slot)); }
 
 void TDocumento::Enquadra(const QString& nome, const std::optional<TCaixa>& caixa) {
     if (!caixa) return;
@@ -175,7 +174,7 @@ void TDocumento::AplicaZoom(TZoom zoom) {
 }
 
 void TDocumento::PassoDeZoom(TZoom zoom) {
-    const QString nome = zoom == TZoom::Mais ? QStringLiteral("Zoom +") : QStringLiteral("Zoom -");
+    const QString nome = zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -");
     Registra(TPassoZoom::Executa(nome, cena_, *this, zoom));
 }
 

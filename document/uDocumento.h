@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoStack>
 #include <functional>
@@ -23,6 +24,8 @@ class TVistaDocumento;
 // through MostraMensagem and return false, with the scene as it was; none asks about
 // unsaved changes.
 class TDocumento : private TVistaCena {
+    Q_DECLARE_TR_FUNCTIONS(TDocumento)
+
 public:
     using TTransformacao = std::function<void(TObjeto&)>;
 

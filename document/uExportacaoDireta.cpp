@@ -6,7 +6,7 @@
 
 bool ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala, bool ajustar) {
     if (MesmoArquivo(arquivo, saida)) {
-        MostraMensagem(QStringLiteral("A imagem não pode ser gravada sobre o arquivo que ela mostra: %1.")
+        MostraMensagem(TDocumento::tr("A imagem não pode ser gravada sobre o arquivo que ela mostra: %1.")
                            .arg(saida)
                            .toStdString());
         return false;

@@ -194,14 +194,18 @@ private:
         if (comando == 'f' && indices_.size() > 255)
             Recusa(QStringLiteral("%1 tem uma face de mais de 255 vértices, que o leitor de OBJ não comporta")
                        .arg(NomeDoGrupo(grupo_)));
+        // Written in place: the statement, then each number after a space.
         std::string& saida = texto_.ParaOLeitor;
-        saida += comando;
+        std::size_t fim = saida.size();
+        saida.resize(fim + 2 + indices_.size() * 21);
+        saida[fim++] = comando;
         for (const long long indice : indices_) {
-            char numero[24] = {' '};
-            const auto [fim, erro] = std::to_chars(numero + 1, numero + sizeof numero, indice);
-            saida.append(numero, fim);
+            saida[fim++] = ' ';
+            fim = static_cast<std::size_t>(std::to_chars(saida.data() + fim, saida.data() + saida.size(), indice).ptr -
+                                           saida.data());
         }
-        saida += '\n';
+        saida[fim++] = '\n';
+        saida.resize(fim);
         texto_.Referencias += indices_.size();
         if (comando == 'p') texto_.ReferenciasDePontos += indices_.size();
         ++texto_.Elementos;

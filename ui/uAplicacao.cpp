@@ -1,6 +1,7 @@
 #include "ui/uAplicacao.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -17,10 +18,12 @@ std::vector<TMensagemQt> guardadas;
 
 [[noreturn]] void FaltaTela() {
     const QString tela = qEnvironmentVariable("DISPLAY");
-    const QString motivo = tela.isEmpty() ? QStringLiteral("não há nenhuma (DISPLAY vazio)")
-                                          : QStringLiteral("a tela %1 não pôde ser aberta").arg(tela);
+    const QString motivo = tela.isEmpty()
+                               ? QCoreApplication::translate("TAplicacao", "não há nenhuma (DISPLAY vazio)")
+                               : QCoreApplication::translate("TAplicacao", "a tela %1 não pôde ser aberta").arg(tela);
     const QString linha =
-        QStringLiteral("qtz8270: a janela precisa de uma tela, e %1; sem tela, só --exportar-imagem funciona.\n")
+        QCoreApplication::translate(
+            "TAplicacao", "qtz8270: a janela precisa de uma tela, e %1; sem tela, só --exportar-imagem funciona.\n")
             .arg(motivo);
     std::fputs(linha.toUtf8().constData(), stderr);
     std::fflush(stderr);

@@ -16,7 +16,7 @@ QSettings Configuracao() { return QSettings(QStringLiteral("QTZ8270"), QStringLi
 }  // namespace
 
 TArquivosRecentes::TArquivosRecentes(QMenu& menu, std::function<void(const QString&)> abre)
-    : QObject(&menu), menu_(menu.addMenu(QStringLiteral("Abrir recen&te"))), abre_(std::move(abre)) {
+    : QObject(&menu), menu_(menu.addMenu(tr("Abrir recen&te"))), abre_(std::move(abre)) {
     menu_->setObjectName(QStringLiteral("MenuRecentes"));
     // Filled as it opens: an item may not go while it is being chosen.
     connect(menu_, &QMenu::aboutToShow, this, &TArquivosRecentes::PreencheMenu);
@@ -58,7 +58,5 @@ void TArquivosRecentes::Escolhe(const QString& caminho) {
     QStringList lista = Lista();
     lista.removeAll(caminho);
     Grava(lista);
-    MostraMensagem(QStringLiteral("O arquivo \"%1\" não existe mais e saiu da lista de recentes.")
-                       .arg(caminho)
-                       .toStdString());
+    MostraMensagem(tr("O arquivo \"%1\" não existe mais e saiu da lista de recentes.").arg(caminho).toStdString());
 }

@@ -1,5 +1,6 @@
 #include "ui/uConversao.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -7,7 +8,7 @@
 
 namespace {
 [[noreturn]] void Falha(const char* formato, const QString& texto) {
-    throw TErroConversao(QString::fromUtf8(formato).arg(texto).toStdString());
+    throw TErroConversao(QCoreApplication::translate("TConversao", formato).arg(texto).toStdString());
 }
 }  // namespace
 
@@ -17,7 +18,7 @@ int StrToInt(const QString& texto) {
     bool ok = false;
     const qlonglong valor = inteiro.match(limpo).hasMatch() ? limpo.toLongLong(&ok) : 0;
     if (!ok || valor < std::numeric_limits<int>::min() || valor > std::numeric_limits<int>::max())
-        Falha("'%1' is not a valid integer value", texto);
+        Falha(QT_TRANSLATE_NOOP("TConversao", "'%1' is not a valid integer value"), texto);
     return static_cast<int>(valor);
 }
 
@@ -26,6 +27,7 @@ double StrToFloat(const QString& texto) {
     local.setNumberOptions(local.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
     const double valor = local.toDouble(texto.trimmed(), &ok);
-    if (!ok || !std::isfinite(valor)) Falha("'%1' is not a valid floating point value", texto);
+    if (!ok || !std::isfinite(valor))
+        Falha(QT_TRANSLATE_NOOP("TConversao", "'%1' is not a valid floating point value"), texto);
     return valor;
 }

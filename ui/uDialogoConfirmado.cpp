@@ -17,7 +17,7 @@ void TDialogoConfirmado::ConectaBotoes(QPushButton& ok, QPushButton& cancela) {
 
 void TDialogoConfirmado::Button1Click() {
     if (!ValidaCampos())
-        MostraMensagem("Verifique os campos!");
+        MostraMensagem(tr("Verifique os campos!").toStdString());
     else if (ConfereConteudo())
         accept();
 }

@@ -187,7 +187,7 @@ private:
 std::unique_ptr<TObjeto> EditaObjeto(const TCena& cena, int slot, TFormIncluir& dialogo) {
     const TEdicao edicao(cena.DisplayFile(slot), cena.Classe(slot), cena.Distancia);
     if (!edicao.Cabe()) {
-        MostraMensagem("O objeto não cabe no diálogo");
+        MostraMensagem(TFormIncluir::tr("O objeto não cabe no diálogo").toStdString());
         return nullptr;
     }
     edicao.Preenche(dialogo);

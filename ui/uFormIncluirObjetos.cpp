@@ -110,7 +110,7 @@ bool TFormIncluir::ConfereConteudo() {
     if (classeObjeto_ != TClasse::WireFrame) return true;
     const int n = NumVertices();
     if (n == 0) {
-        MostraMensagem(QStringLiteral("O WireFrame não tem vértices: adicione-os com \"Adiciona Ponto\".").toStdString());
+        MostraMensagem(tr("O WireFrame não tem vértices: adicione-os com \"Adiciona Ponto\".").toStdString());
         return false;
     }
     try {
@@ -161,7 +161,7 @@ void TFormIncluir::MostraObjeto(const QString& nome, TClasse classe) {
         // The captions' own colour would hide that the other pages are locked.
         paginas_->tabBar()->setTabTextColor(i, i == indice ? Estilo::Verde : QColor(Qt::gray));
     }
-    setWindowTitle(QStringLiteral("Editar Objeto"));
+    setWindowTitle(tr("Editar Objeto"));
 }
 
 void TFormIncluir::ModoInclusao() {
@@ -169,7 +169,7 @@ void TFormIncluir::ModoInclusao() {
         paginas_->setTabEnabled(i, true);
         paginas_->tabBar()->setTabTextColor(i, Estilo::Verde);
     }
-    setWindowTitle(QStringLiteral("Incluir Objetos"));
+    setWindowTitle(tr("Incluir Objetos"));
 }
 
 void TFormIncluir::DefineCoordenadasPonto(const TTextosPonto& textos) {
@@ -209,7 +209,7 @@ void TFormIncluir::keyPressEvent(QKeyEvent* evento) {
 
 void TFormIncluir::Button3Click() {
     if (NumVertices() == TObjeto3d::MaxVertices) {
-        MostraMensagem("Limite já alcançado");
+        MostraMensagem(tr("Limite já alcançado").toStdString());
         return;
     }
     // Every field is converted and every link checked before the vertex joins the

@@ -133,12 +133,12 @@ QComboBox& ListaSoDeEscolha(QWidget& pai, const char* nome, int x, int y, const 
 
 TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirmado(parent), cena_(cena) {
     setObjectName(QStringLiteral("FormIncluir"));
-    setWindowTitle(QStringLiteral("Incluir Objetos"));
+    setWindowTitle(tr("Incluir Objetos"));
     Estilo::AplicaFonteFormulario(*this);
     // Taller than the other pages need, for the wireframe's table of vertices.
     setFixedSize(464, 307 + AlturaTabelaVertices);
 
-    QLabel& nome = CriaRotulo(*this, QStringLiteral("Label1"), QStringLiteral("Nome do Objeto"), {16, 16, 92, 13});
+    QLabel& nome = CriaRotulo(*this, QStringLiteral("Label1"), tr("Nome do Objeto"), {16, 16, 92, 13});
     Estilo::AplicaFonteDestacada(nome, Estilo::Azul);
     editNome_ = &Campo(*this, "EditNome", "nome", 112, 8, 177);
     Estilo::AplicaFonteDestacada(*editNome_, Estilo::Azul);
@@ -159,25 +159,25 @@ TFormIncluir::TFormIncluir(const TCena& cena, QWidget* parent) : TDialogoConfirm
     for (int i = 0; i < paginas_->count(); ++i) paginas_->tabBar()->setTabTextColor(i, Estilo::Verde);
     paginas_->setCurrentIndex(paginas_->count() - 1);  // "Superfície"
 
-    QPushButton& ok = Botao(*this, "Button1", QStringLiteral("OK"), {144, 232 + AlturaTabelaVertices, 75, 25});
-    QPushButton& cancela = Botao(*this, "Button2", QStringLiteral("Cancel"), {240, 232 + AlturaTabelaVertices, 75, 25});
+    QPushButton& ok = Botao(*this, "Button1", tr("OK"), {144, 232 + AlturaTabelaVertices, 75, 25});
+    QPushButton& cancela = Botao(*this, "Button2", tr("Cancel"), {240, 232 + AlturaTabelaVertices, 75, 25});
     for (QPushButton* botao : {&ok, &cancela}) Estilo::AplicaFonteDestacada(*botao, Estilo::Vermelho, 16);
     ConectaBotoes(ok, cancela);
 }
 
 void TFormIncluir::CriaPaginaPonto() {
     QWidget& pagina = NovaPagina(*paginas_, TClasse::Ponto);
-    auto* grupo = new QGroupBox(QStringLiteral("Coordenadas (X,Y, Z)"), &pagina);
+    auto* grupo = new QGroupBox(tr("Coordenadas (X,Y, Z)"), &pagina);
     Preenche(pagina, *grupo);
     CamposXYZ(*grupo, {"EditX", "EditY", "EditZ"}, {"1", "2", "0"}, 24, 32, editsPonto_);
 }
 
 void TFormIncluir::CriaPaginaReta() {
     QWidget& pagina = NovaPagina(*paginas_, TClasse::Reta);
-    QGroupBox& inicial = CriaGrupo(pagina, {}, QStringLiteral("Coordenadas (X,Y, Z) inicial"), {8, 16, 161, 121});
+    QGroupBox& inicial = CriaGrupo(pagina, {}, tr("Coordenadas (X,Y, Z) inicial"), {8, 16, 161, 121});
     CamposXYZ(inicial, {"EditX1", "EditY1", "EditZ1"}, {"0", "0", "0"}, 24, 32,
               std::span<QLineEdit*, 3>(editsReta_.data(), 3));
-    QGroupBox& final = CriaGrupo(pagina, {}, QStringLiteral("Coordenadas (X,Y, Z) final"), {184, 16, 169, 121});
+    QGroupBox& final = CriaGrupo(pagina, {}, tr("Coordenadas (X,Y, Z) final"), {184, 16, 169, 121});
     CamposXYZ(final, {"EditX2", "EditY2", "EditZ2"}, {"100", "150", "0"}, 24, 32,
               std::span<QLineEdit*, 3>(editsReta_.data() + 3, 3));
 }
@@ -193,12 +193,12 @@ void TFormIncluir::CriaPaginaGrade(TClasse classe, const char* nomeGrade, int li
 void TFormIncluir::CriaPaginaWireFrame() {
     QWidget& pagina = NovaPagina(*paginas_, TClasse::WireFrame);
 
-    QGroupBox& coordenadas = CriaGrupo(pagina, {}, QStringLiteral("Coordenadas (X,Y, Z)"), {8, 16, 161, 97});
+    QGroupBox& coordenadas = CriaGrupo(pagina, {}, tr("Coordenadas (X,Y, Z)"), {8, 16, 161, 97});
     CamposXYZ(coordenadas, {"Edit1", "Edit2", "Edit3"}, {"1", "2", "0"}, 16, 24,
               std::span<QLineEdit*, 3>(editsVertice_.data(), 3));
     Estilo::DestacaTituloGrupo(coordenadas, Estilo::Verde);
 
-    QGroupBox& ligacoes = CriaGrupo(pagina, {}, QString::fromUtf8("Ligado aos Vértices:"), {176, 16, 177, 97});
+    QGroupBox& ligacoes = CriaGrupo(pagina, {}, tr("Ligado aos Vértices:"), {176, 16, 177, 97});
     constexpr std::array<const char*, 6> NomesLigacoes{"Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"};
     for (int i = 0; i < 6; ++i) {  // N1 to N3 on the left, N4 to N6 on the right
         const int x = i < 3 ? 8 : 96;
@@ -208,9 +208,9 @@ void TFormIncluir::CriaPaginaWireFrame() {
     }
     Estilo::DestacaTituloGrupo(ligacoes, Estilo::Verde);
 
-    adicionaPonto_ = &Botao(pagina, "Button3", QStringLiteral("Adiciona Ponto"), {24, 120, 105, 25});
+    adicionaPonto_ = &Botao(pagina, "Button3", tr("Adiciona Ponto"), {24, 120, 105, 25});
     connect(adicionaPonto_, &QPushButton::clicked, this, &TFormIncluir::Button3Click);
-    RotuloDestacado(pagina, "Label22", QString::fromUtf8("Números de Pontos:"), 168, 128);
+    RotuloDestacado(pagina, "Label22", tr("Números de Pontos:"), 168, 128);
     npontos_ = &CriaRotulo(pagina, QStringLiteral("npontos"), QStringLiteral("0"), {288, 128, 40, 13});
 
     // The vertices entered so far, each of its cells open to change.
@@ -224,7 +224,7 @@ void TFormIncluir::CriaPaginaWireFrame() {
     sgWireFrame_ = tabela;
     tabelaWireFrame_ = std::make_unique<TTabelaWireFrame>(*tabela);
     connect(tabela, &QTableWidget::itemChanged, this, &TFormIncluir::VerticesMudaram);
-    QPushButton& remove = Botao(pagina, "ButtonRemovePonto", QStringLiteral("Remove Ponto"), {24, 262, 105, 25});
+    QPushButton& remove = Botao(pagina, "ButtonRemovePonto", tr("Remove Ponto"), {24, 262, 105, 25});
     connect(&remove, &QPushButton::clicked, this, &TFormIncluir::ButtonRemovePontoClick);
 }
 
@@ -234,15 +234,15 @@ void TFormIncluir::CriaPaginaSuperficie() {
     grade.setGeometry(0, 0, 225, 154);
     grades_[static_cast<std::size_t>(TClasse::Superficie)] = &grade;
 
-    RotuloDestacado(pagina, "Label21", QStringLiteral("Lista de Objetos"), 288, 8);
+    RotuloDestacado(pagina, "Label21", tr("Lista de Objetos"), 288, 8);
     comboSuperficie_ = &ListaSoDeEscolha(pagina, "ComboBoxSuperficie", 272, 24, {});
-    const QStringList grupos{"P1 a P4",      "P5 a P8",       "P9 a P12",      "P13 a P16",
-                             "P1,P5,P9,P13", "P2,P6,P10,P14", "P3,P7,P11,P15", "P4,P8,P12,P16"};
+    const QStringList grupos{tr("P1 a P4"),    tr("P5 a P8"),   tr("P9 a P12"),  tr("P13 a P16"),
+                             "P1,P5,P9,P13",   "P2,P6,P10,P14", "P3,P7,P11,P15", "P4,P8,P12,P16"};
     // Each caption level with its list.
-    Rotulo(pagina, "Label23", QStringLiteral("De"), 240, 52);
+    Rotulo(pagina, "Label23", tr("De"), 240, 52);
     comboDe_ = &ListaSoDeEscolha(pagina, "ComboBoxDe", 271, 48, grupos);
-    Rotulo(pagina, "Label24", QStringLiteral("Para"), 240, 92);
+    Rotulo(pagina, "Label24", tr("Para"), 240, 92);
     comboPara_ = &ListaSoDeEscolha(pagina, "ComboBoxPara", 271, 88, grupos);
-    QPushButton& copiar = Botao(pagina, "BitBtn1", QStringLiteral("Copiar"), {272, 120, 121, 25});
+    QPushButton& copiar = Botao(pagina, "BitBtn1", tr("Copiar"), {272, 120, 121, 25});
     connect(&copiar, &QPushButton::clicked, this, &TFormIncluir::BitBtn1Click);
 }

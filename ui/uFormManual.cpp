@@ -17,7 +17,7 @@ QString Manual() {
 
 TFormManual::TFormManual(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormManual"));
-    setWindowTitle(QStringLiteral("Manual do QTZ8270"));
+    setWindowTitle(tr("Manual do QTZ8270"));
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     texto_ = new QTextBrowser(this);

@@ -31,28 +31,29 @@ QString Extremos(const TPassagem& passagem, const TXYZ (&extremos)[2]) {
 // The region code as its borders: 1 left, 2 right, 4 below, 8 above.
 QString Codigo(int codigo) {
     QStringList bordas;
-    if (codigo & 1) bordas << QStringLiteral("esquerda");
-    if (codigo & 2) bordas << QStringLiteral("direita");
-    if (codigo & 4) bordas << QStringLiteral("abaixo");
-    if (codigo & 8) bordas << QStringLiteral("acima");
-    return QString::number(codigo) + (bordas.isEmpty() ? QStringLiteral(" (dentro)")
-                                                       : QStringLiteral(" (") + bordas.join(QStringLiteral(", ")) + ")");
+    if (codigo & 1) bordas << TFormRastro::tr("esquerda");
+    if (codigo & 2) bordas << TFormRastro::tr("direita");
+    if (codigo & 4) bordas << TFormRastro::tr("abaixo");
+    if (codigo & 8) bordas << TFormRastro::tr("acima");
+    return QString::number(codigo) + (bordas.isEmpty()
+                                          ? TFormRastro::tr(" (dentro)")
+                                          : QStringLiteral(" (") + bordas.join(QStringLiteral(", ")) + ")");
 }
 
 QString Pixel(const TMapeamento& mapeamento, const TXYZ& p) {
     const TPontoViewport v = mapeamento.Mapeia(p.X, p.Y);
     const auto x = ::Pixel(v.X), y = ::Pixel(v.Y);
-    if (!x || !y) return QStringLiteral("nenhum");
+    if (!x || !y) return TFormRastro::tr("nenhum");
     return QStringLiteral("(%1, %2)").arg(*x).arg(*y);
 }
 
 QString Motivo(const TPassagem& passagem, const TCena& cena) {
     switch (passagem.Fim) {
-        case TPassagem::TFim::Visivel: return QStringLiteral("desenhado");
+        case TPassagem::TFim::Visivel: return TFormRastro::tr("desenhado");
         case TPassagem::TFim::Atras:
-            return QStringLiteral("some no recorte Z: nada na frente de Z = %1").arg(Numero(cena.Distancia));
-        case TPassagem::TFim::ZNaoFinito: return QStringLiteral("some no recorte Z: profundidade não finita");
-        case TPassagem::TFim::Fora: return QStringLiteral("some no recorte: nada dentro da window");
+            return TFormRastro::tr("some no recorte Z: nada na frente de Z = %1").arg(Numero(cena.Distancia));
+        case TPassagem::TFim::ZNaoFinito: return TFormRastro::tr("some no recorte Z: profundidade não finita");
+        case TPassagem::TFim::Fora: return TFormRastro::tr("some no recorte: nada dentro da window");
     }
     return {};
 }
@@ -61,7 +62,7 @@ QString Motivo(const TPassagem& passagem, const TCena& cena) {
 
 TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInspecao"));
-    setWindowTitle(QStringLiteral("Inspecionar objeto"));
+    setWindowTitle(tr("Inspecionar objeto"));
     setModal(false);
     DimensionaNaTela(*this, {1360, 480});
     auto* layout = new QVBoxLayout(this);
@@ -70,10 +71,9 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     layout->addWidget(titulo_);
     tabela_ = new QTableWidget(0, NumColunas, this);
     tabela_->setObjectName(QStringLiteral("SGInspecao"));
-    tabela_->setHorizontalHeaderLabels({QStringLiteral("Mundo"), QStringLiteral("Após o recorte Z"),
-                                        QStringLiteral("Projetado"), QStringLiteral("Códigos antes do recorte"),
-                                        QStringLiteral("Após o recorte na window"), QStringLiteral("Pixels"),
-                                        QStringLiteral("Resultado")});
+    tabela_->setHorizontalHeaderLabels({tr("Mundo"), tr("Após o recorte Z"), tr("Projetado"),
+                                        tr("Códigos antes do recorte"), tr("Após o recorte na window"), tr("Pixels"),
+                                        tr("Resultado")});
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->resizeColumnsToContents();  // the headings: the cells widen their columns as they are filled
     layout->addWidget(tabela_);
@@ -81,7 +81,7 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
 
 void TFormRastro::MostraPontos(const std::vector<double>& coordenadas) {
     for (std::size_t k = 0; k + 2 < coordenadas.size(); k += 3) {
-        TLinha& linha = NovaLinha(QStringLiteral("Ponto %1").arg(k / 3 + 1));
+        TLinha& linha = NovaLinha(tr("Ponto %1").arg(k / 3 + 1));
         linha.Celulas[Mundo] = Coordenadas({coordenadas[k], coordenadas[k + 1], coordenadas[k + 2]});
     }
 }
@@ -90,14 +90,13 @@ void TFormRastro::MostraPassagens(const TCena& cena, const TViewport& viewport) 
     const TMapeamento mapeamento(viewport, cena.Window());
     int segmentos = 0, marcas = 0;
     for (const TPassagem& p : cena.Rastro().Passagens) {
-        TLinha& linha = NovaLinha(p.Ponto ? QStringLiteral("Marca %1").arg(++marcas)
-                                          : QStringLiteral("Segmento %1").arg(++segmentos));
+        TLinha& linha = NovaLinha(p.Ponto ? tr("Marca %1").arg(++marcas) : tr("Segmento %1").arg(++segmentos));
         QString* celulas = linha.Celulas;
         celulas[Mundo] = Extremos(p, p.Mundo);
         celulas[Resultado] = Motivo(p, cena);
         if (p.Fim == TPassagem::TFim::Atras || p.Fim == TPassagem::TFim::ZNaoFinito) continue;
-        celulas[NaFrente] = Extremos(p, p.NaFrente) + (p.Recortada ? QStringLiteral(" (cortado em Z)") : QString());
-        celulas[Projetada] = cena.Perspectiva ? Extremos(p, p.Projetada) : QStringLiteral("(paralela)");
+        celulas[NaFrente] = Extremos(p, p.NaFrente) + (p.Recortada ? tr(" (cortado em Z)") : QString());
+        celulas[Projetada] = cena.Perspectiva ? Extremos(p, p.Projetada) : tr("(paralela)");
         celulas[Codigos] = p.Ponto ? Codigo(p.Codigos[0]) : Codigo(p.Codigos[0]) + QStringLiteral(" | ") + Codigo(p.Codigos[1]);
         if (p.Fim != TPassagem::TFim::Visivel) continue;
         celulas[Visivel] = Extremos(p, p.Visivel);
@@ -156,7 +155,7 @@ void TFormRastro::Atualiza(const TCena& cena, const TViewport& viewport) {
     fonte_ = std::move(fonte);
     linhas_.clear();
     if (!fonte_->Objeto) {
-        titulo_->setText(QStringLiteral("Nenhum objeto foi selecionado!"));
+        titulo_->setText(tr("Nenhum objeto foi selecionado!"));
     } else {
         titulo_->setText(QString::fromStdString(fonte_->Titulo));
         MostraPontos(fonte_->Coordenadas);

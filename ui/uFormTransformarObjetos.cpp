@@ -24,7 +24,8 @@ TDescricaoTransformacao DescricaoDa(TTransformacao transformacao) {
     switch (transformacao) {
         case TTransformacao::Translacao:
             return {"TabSheetTranslacao", QT_TRANSLATE_NOOP("TFormTransform", "Translação"), "Translacao"};
-        case TTransformacao::Rotacao: return {"TabSheetRotacao", QT_TRANSLATE_NOOP("TFormTransform", "Rotação"), "Rotacao"};
+        case TTransformacao::Rotacao:
+            return {"TabSheetRotacao", QT_TRANSLATE_NOOP("TFormTransform", "Rotação"), "Rotacao"};
         case TTransformacao::Escalonamento:
             return {"TabSheetEscalonamento", QT_TRANSLATE_NOOP("TFormTransform", "Escalonamento"), "Escalona"};
     }

@@ -41,12 +41,11 @@ QWidget& NovaAba(QTabWidget& paginas, TTransformacao transformacao) {
 
 void TFormTransform::CriaControles() {
     setObjectName(QStringLiteral("FormTransform"));
-    setWindowTitle(QStringLiteral("Transformação de Objetos: Translação, Rotação, Escalonamento"));
+    setWindowTitle(tr("Transformação de Objetos: Translação, Rotação, Escalonamento"));
     Estilo::AplicaFonteFormulario(*this);
     setFixedSize(378, 364);
 
-    QGroupBox& grupo = CriaGrupo(*this, QStringLiteral("GroupBoxTransformacao"), QStringLiteral("Transformação"),
-                                 {0, 0, 370, 273});
+    QGroupBox& grupo = CriaGrupo(*this, QStringLiteral("GroupBoxTransformacao"), tr("Transformação"), {0, 0, 370, 273});
     pageControl_ = new QTabWidget(&grupo);  // owned by the group
     pageControl_->setObjectName(QStringLiteral("PageControlTransform"));
     pageControl_->setGeometry(2, 15, 362, 250);
@@ -55,15 +54,15 @@ void TFormTransform::CriaControles() {
     CriaAbaEscalonamento();
     pageControl_->setCurrentWidget(abaEscalonamento_);
 
-    QPushButton& ok = CriaBotao(*this, QStringLiteral("Button1"), QStringLiteral("OK"), {88, 288, 75, 25});
-    QPushButton& cancelar = CriaBotao(*this, QStringLiteral("Button2"), QStringLiteral("Cancel"), {184, 288, 75, 25});
+    QPushButton& ok = CriaBotao(*this, QStringLiteral("Button1"), tr("OK"), {88, 288, 75, 25});
+    QPushButton& cancelar = CriaBotao(*this, QStringLiteral("Button2"), tr("Cancel"), {184, 288, 75, 25});
     ConectaBotoes(ok, cancelar);
 }
 
 void TFormTransform::CriaAbaTranslacao() {
     abaTranslacao_ = &NovaAba(*pageControl_, TTransformacao::Translacao);
-    QGroupBox& vetor = CriaGrupo(*abaTranslacao_, QStringLiteral("GroupBoxTranslacao"),
-                                 QStringLiteral("Vetor de Translação"), {0, 0, 354, 185});
+    QGroupBox& vetor =
+        CriaGrupo(*abaTranslacao_, QStringLiteral("GroupBoxTranslacao"), tr("Vetor de Translação"), {0, 0, 354, 185});
     const auto edits = Vetor(vetor, {"EditDx", "EditDy", "EditDz"}, {"Dx:", "Dy:", "Dz:"}, {"2", "2", "0"});
     editDx_ = edits[0];
     editDy_ = edits[1];
@@ -85,16 +84,15 @@ void TFormTransform::CriaAbaRotacao() {
     radioGroupEixoRotacao_ = &CriaGrupoOpcoes(*abaRotacao_, QStringLiteral("RadioGroupEixoRotacao"),
                                               tr("Eixo de Rotação"), eixos, {8, 88, 337, 33}, 3);
     SelecionaDado(*radioGroupEixoRotacao_, QVariant::fromValue(TEixo::Z));
-    QGroupBox& angulo =
-        CriaGrupo(*abaRotacao_, QStringLiteral("Angulo"), QStringLiteral("Ângulo de Rotação"), {8, 128, 337, 49});
-    CriaRotulo(angulo, QString(), QStringLiteral("Ângulo:"), {16, 22, 40, 13});
+    QGroupBox& angulo = CriaGrupo(*abaRotacao_, QStringLiteral("Angulo"), tr("Ângulo de Rotação"), {8, 128, 337, 49});
+    CriaRotulo(angulo, QString(), tr("Ângulo:"), {16, 22, 40, 13});
     editAngulo_ = &CriaEdit(angulo, QStringLiteral("EditAngulo"), QStringLiteral("0"), {64, 18, 49, 21});
 }
 
 void TFormTransform::CriaAbaEscalonamento() {
     abaEscalonamento_ = &NovaAba(*pageControl_, TTransformacao::Escalonamento);
-    QGroupBox& vetor = CriaGrupo(*abaEscalonamento_, QStringLiteral("GroupBoxEscalonamento"),
-                                 QStringLiteral("Vetor de Escalonamento"), {});
+    QGroupBox& vetor =
+        CriaGrupo(*abaEscalonamento_, QStringLiteral("GroupBoxEscalonamento"), tr("Vetor de Escalonamento"), {});
     auto* preenche = new QVBoxLayout(abaEscalonamento_);  // the box fills the page; owned by the page
     preenche->setContentsMargins(0, 0, 0, 0);
     preenche->addWidget(&vetor);
@@ -102,7 +100,7 @@ void TFormTransform::CriaAbaEscalonamento() {
     editSx_ = edits[0];
     editSy_ = edits[1];
     editSz_ = edits[2];
-    checkBoxOrigem_ = new QCheckBox(QStringLiteral("Em relação a origem"), &vetor);  // owned by the group
+    checkBoxOrigem_ = new QCheckBox(tr("Em relação a origem"), &vetor);  // owned by the group
     checkBoxOrigem_->setObjectName(QStringLiteral("CheckBoxOrigem"));
     checkBoxOrigem_->setGeometry(32, 157, 121, 17);
 }

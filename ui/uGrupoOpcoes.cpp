@@ -61,12 +61,14 @@ int ItemSelecionado(const QGroupBox& grupo) {
 
 void SelecionaItem(QGroupBox& grupo, int indice) { Itens(grupo).at(indice)->setChecked(true); }
 
+QVariant DadoDoItem(const QRadioButton& item) { return item.property(PropriedadeDado); }
+
 QVariant DadoSelecionado(const QGroupBox& grupo) {
     const int item = ItemSelecionado(grupo);
-    return item < 0 ? QVariant() : Itens(grupo).at(item)->property(PropriedadeDado);
+    return item < 0 ? QVariant() : DadoDoItem(*Itens(grupo).at(item));
 }
 
 void SelecionaDado(QGroupBox& grupo, const QVariant& dado) {
     for (QRadioButton* item : Itens(grupo))
-        if (item->property(PropriedadeDado) == dado) item->setChecked(true);
+        if (DadoDoItem(*item) == dado) item->setChecked(true);
 }

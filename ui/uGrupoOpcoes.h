@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class QGroupBox;
+class QRadioButton;
 class QWidget;
 
 // An item of a radio group: its text and what checking it picks.
@@ -25,5 +26,7 @@ int ItemSelecionado(const QGroupBox& grupo);
 void SelecionaItem(QGroupBox& grupo, int indice);
 // What the checked item picks; an invalid QVariant when none is checked.
 QVariant DadoSelecionado(const QGroupBox& grupo);
+// What an item of a radio group picks.
+QVariant DadoDoItem(const QRadioButton& item);
 // Checks the item that picks dado; none does, nothing changes.
 void SelecionaDado(QGroupBox& grupo, const QVariant& dado);

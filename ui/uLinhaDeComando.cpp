@@ -6,27 +6,33 @@
 #include "raster/uExportaImagem.h"
 
 TLinhaDeComando::TLinhaDeComando()
-    : exportar_(QStringLiteral("exportar-imagem"),
-                QStringLiteral("Grava em SAIDA a imagem de ARQUIVO, sem mostrar janela: PNG ou SVG, pelo sufixo."),
-                QStringLiteral("SAIDA")),
+    : exportar_(
+          QStringLiteral("exportar-imagem"),
+          QCoreApplication::translate(
+              "TLinhaDeComando", "Grava em SAIDA a imagem de ARQUIVO, sem mostrar janela: PNG ou SVG, pelo sufixo."),
+          QCoreApplication::translate("TLinhaDeComando", "SAIDA")),
       escalaOpcao_(QStringLiteral("escala"),
-                   QStringLiteral("Com --exportar-imagem, um PNG de N pixels por pixel da vista (%1 a %2; "
-                                  "as linhas ficam de um pixel). Um SVG é o mesmo em qualquer escala.")
+                   QCoreApplication::translate("TLinhaDeComando",
+                                               "Com --exportar-imagem, um PNG de N pixels por pixel da vista (%1 a %2; "
+                                               "as linhas ficam de um pixel). Um SVG é o mesmo em qualquer escala.")
                        .arg(EscalaMinimaImagem)
                        .arg(EscalaMaximaImagem),
-                   QStringLiteral("N"), QStringLiteral("1")),
-      semAjuste_(QStringLiteral("sem-ajuste"),
-                 QStringLiteral("Um modelo (.obj) entra com as coordenadas do arquivo, sem ser ajustado à window.")),
+                   QCoreApplication::translate("TLinhaDeComando", "N"), QStringLiteral("1")),
+      semAjuste_(
+          QStringLiteral("sem-ajuste"),
+          QCoreApplication::translate(
+              "TLinhaDeComando", "Um modelo (.obj) entra com as coordenadas do arquivo, sem ser ajustado à window.")),
       ajuda_(parser_.addHelpOption()),
       versao_(parser_.addVersionOption()) {
-    parser_.setApplicationDescription(
-        QStringLiteral("Bancada de computação gráfica: abre uma cena (.qtz) ou importa um modelo (.obj)."));
+    parser_.setApplicationDescription(QCoreApplication::translate(
+        "TLinhaDeComando", "Bancada de computação gráfica: abre uma cena (.qtz) ou importa um modelo (.obj)."));
     parser_.addOption(exportar_);
     parser_.addOption(escalaOpcao_);
     parser_.addOption(semAjuste_);
-    parser_.addPositionalArgument(QStringLiteral("ARQUIVO"),
-                                  QStringLiteral("A cena (.qtz) a abrir ou o modelo (.obj) a importar."),
-                                  QStringLiteral("[ARQUIVO]"));
+    parser_.addPositionalArgument(
+        QCoreApplication::translate("TLinhaDeComando", "ARQUIVO"),
+        QCoreApplication::translate("TLinhaDeComando", "A cena (.qtz) a abrir ou o modelo (.obj) a importar."),
+        QCoreApplication::translate("TLinhaDeComando", "[ARQUIVO]"));
 }
 
 bool TLinhaDeComando::SemJanela(int argc, const char* const* argv) {
@@ -50,13 +56,15 @@ bool TLinhaDeComando::Le(const QStringList& argumentos) {
     if (PedeAjuda() || PedeVersao()) return true;
     const QStringList arquivos = parser_.positionalArguments();
     if (arquivos.size() > 1)
-        erro_ = QStringLiteral("Argumentos demais: %1.").arg(arquivos.mid(1).join(QLatin1Char(' ')));
+        erro_ = QCoreApplication::translate("TLinhaDeComando", "Argumentos demais: %1.")
+                    .arg(arquivos.mid(1).join(QLatin1Char(' ')));
     else if (parser_.isSet(exportar_) && Saida().isEmpty())
-        erro_ = QStringLiteral("O nome da SAIDA está vazio.");
+        erro_ = QCoreApplication::translate("TLinhaDeComando", "O nome da SAIDA está vazio.");
     else if (parser_.isSet(exportar_) && arquivos.isEmpty())
-        erro_ = QStringLiteral("Falta o ARQUIVO cuja imagem gravar em %1.").arg(Saida());
+        erro_ =
+            QCoreApplication::translate("TLinhaDeComando", "Falta o ARQUIVO cuja imagem gravar em %1.").arg(Saida());
     else if (parser_.isSet(escalaOpcao_) && !parser_.isSet(exportar_))
-        erro_ = QStringLiteral("--escala vale só com --exportar-imagem.");
+        erro_ = QCoreApplication::translate("TLinhaDeComando", "--escala vale só com --exportar-imagem.");
     else
         LeEscala();
     return erro_.isEmpty();
@@ -66,7 +74,7 @@ void TLinhaDeComando::LeEscala() {
     bool inteiro = false;
     escala_ = parser_.value(escalaOpcao_).toInt(&inteiro);
     if (!inteiro || escala_ < EscalaMinimaImagem || escala_ > EscalaMaximaImagem)
-        erro_ = QStringLiteral("A escala é um número inteiro de %1 a %2, não %3.")
+        erro_ = QCoreApplication::translate("TLinhaDeComando", "A escala é um número inteiro de %1 a %2, não %3.")
                     .arg(EscalaMinimaImagem)
                     .arg(EscalaMaximaImagem)
                     .arg(parser_.value(escalaOpcao_));

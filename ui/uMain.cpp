@@ -122,7 +122,7 @@ void TFormMain::btIncluirClick() {
 void TFormMain::ButtonTransladaClick() {
     const int slot = SlotSelecionado();
     if (slot == 0) {
-        MostraMensagem("Nenhum objeto foi selecionado!");
+        MostraMensagem(tr("Nenhum objeto foi selecionado!").toStdString());
         return;
     }
     formTransform_->exec();
@@ -138,7 +138,7 @@ void TFormMain::ButtonTransladaClick() {
 void TFormMain::EditaObjeto() {
     const int slot = SlotSelecionado();
     if (slot == 0) {
-        MostraMensagem("Nenhum objeto foi selecionado!");
+        MostraMensagem(tr("Nenhum objeto foi selecionado!").toStdString());
         return;
     }
     std::unique_ptr<TObjeto> editado = ::EditaObjeto(Cena(), slot, *formIncluir_);

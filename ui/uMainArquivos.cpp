@@ -27,10 +27,10 @@
 
 namespace {
 
-const QString FiltroCena = QStringLiteral("Cenas do QTZ8270 (*.qtz)");
-const QString FiltroObj = QStringLiteral("Modelos OBJ (*.obj)");
-const QString FiltroPng = QStringLiteral("Imagens PNG (*.png)");
-const QString FiltroSvg = QStringLiteral("Imagens SVG (*.svg)");
+QString FiltroCena() { return TFormMain::tr("Cenas do QTZ8270 (*.qtz)"); }
+QString FiltroObj() { return TFormMain::tr("Modelos OBJ (*.obj)"); }
+QString FiltroPng() { return TFormMain::tr("Imagens PNG (*.png)"); }
+QString FiltroSvg() { return TFormMain::tr("Imagens SVG (*.svg)"); }
 
 // The user's choices kept from one run to the next.
 QSettings Preferencias() { return QSettings(QStringLiteral("QTZ8270"), QStringLiteral("qtz8270")); }
@@ -56,9 +56,9 @@ QStringList ArquivosAceitos(const QMimeData* dados) {
 
 // What an import brought in, and at what scale it was fitted.
 QString Importados(int quantidade, std::optional<double> escala) {
-    QString texto = quantidade == 1 ? QStringLiteral("1 objeto importado")
-                                    : QStringLiteral("%1 objetos importados").arg(quantidade);
-    if (escala) texto += QStringLiteral(", escala ") + FormataGeral(*escala);
+    QString texto =
+        quantidade == 1 ? TFormMain::tr("1 objeto importado") : TFormMain::tr("%1 objetos importados").arg(quantidade);
+    if (escala) texto += TFormMain::tr(", escala ") + FormataGeral(*escala);
     return texto;
 }
 
@@ -74,14 +74,14 @@ void TFormMain::Informa(bool feito, const QString& texto) {
 bool TFormMain::AbreCena(const QString& caminho) {
     const bool aberta = documento_.AbreCena(caminho);
     if (aberta) recentes_->Acrescenta(caminho);
-    Informa(aberta, QStringLiteral("Cena aberta de %1").arg(QDir::toNativeSeparators(caminho)));
+    Informa(aberta, tr("Cena aberta de %1").arg(QDir::toNativeSeparators(caminho)));
     return aberta;
 }
 
 bool TFormMain::SalvaCena(const QString& caminho) {
     const bool salva = documento_.SalvaCena(caminho);
     if (salva) recentes_->Acrescenta(caminho);
-    Informa(salva, QStringLiteral("Cena salva em %1").arg(QDir::toNativeSeparators(caminho)));
+    Informa(salva, tr("Cena salva em %1").arg(QDir::toNativeSeparators(caminho)));
     return salva;
 }
 
@@ -95,13 +95,13 @@ bool TFormMain::ImportaObj(const QString& caminho) {
 
 bool TFormMain::ExportaObj(const QString& caminho) {
     const bool exportado = documento_.ExportaObj(caminho);
-    Informa(exportado, QStringLiteral("Modelo exportado em %1").arg(QDir::toNativeSeparators(caminho)));
+    Informa(exportado, tr("Modelo exportado em %1").arg(QDir::toNativeSeparators(caminho)));
     return exportado;
 }
 
 bool TFormMain::ExportaImagem(const QString& caminho, int escala) {
     const bool exportada = documento_.ExportaImagem(caminho, escala);
-    Informa(exportada, QStringLiteral("Imagem exportada em %1").arg(QDir::toNativeSeparators(caminho)));
+    Informa(exportada, tr("Imagem exportada em %1").arg(QDir::toNativeSeparators(caminho)));
     return exportada;
 }
 
@@ -137,11 +137,11 @@ void TFormMain::closeEvent(QCloseEvent* evento) {
 bool TFormMain::PodeDescartar() {
     if (!Modificada()) return true;
     QMessageBox pergunta(QMessageBox::Question, QCoreApplication::applicationName(),
-                         QStringLiteral("A cena foi modificada. Deseja salvar as alterações?"),
+                         tr("A cena foi modificada. Deseja salvar as alterações?"),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    pergunta.button(QMessageBox::Save)->setText(QStringLiteral("Salvar"));
-    pergunta.button(QMessageBox::Discard)->setText(QStringLiteral("Descartar"));
-    pergunta.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    pergunta.button(QMessageBox::Save)->setText(tr("Salvar"));
+    pergunta.button(QMessageBox::Discard)->setText(tr("Descartar"));
+    pergunta.button(QMessageBox::Cancel)->setText(tr("Cancelar"));
     pergunta.setDefaultButton(QMessageBox::Save);
     pergunta.setEscapeButton(QMessageBox::Cancel);
     switch (pergunta.exec()) {
@@ -157,7 +157,7 @@ bool TFormMain::Salva() {
 }
 
 bool TFormMain::SalvaComo() {
-    const QString caminho = PedeArquivo(QStringLiteral("Salvar cena como"), {FiltroCena}, true);
+    const QString caminho = PedeArquivo(tr("Salvar cena como"), {FiltroCena()}, true);
     return !caminho.isEmpty() && SalvaCena(caminho);
 }
 
@@ -181,7 +181,7 @@ QString TFormMain::PedeArquivo(const QString& titulo, const QStringList& filtros
         sufixo(filtros.front());
         connect(&dialogo, &QFileDialog::filterSelected, &dialogo, sufixo);
         // The scene's own name, or "cena", with the suffix of what is written.
-        const QString base = arquivo.isEmpty() ? QStringLiteral("cena") : QFileInfo(arquivo).completeBaseName();
+        const QString base = arquivo.isEmpty() ? tr("cena") : QFileInfo(arquivo).completeBaseName();
         dialogo.selectFile(base + QLatin1Char('.') + dialogo.defaultSuffix());
     }
     const bool escolhido = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty();
@@ -199,16 +199,16 @@ void TFormMain::ActionNovoClick() {
 
 void TFormMain::ActionAbrirClick() {
     if (!PodeDescartar()) return;
-    const QString caminho = PedeArquivo(QStringLiteral("Abrir cena"), {FiltroCena}, false);
+    const QString caminho = PedeArquivo(tr("Abrir cena"), {FiltroCena()}, false);
     if (!caminho.isEmpty()) AbreCena(caminho);
 }
 
 void TFormMain::ActionImportarObjClick() {
     // The dialog asks whether to fit the model too, as it was last answered.
-    QCheckBox ajustar(QStringLiteral("Ajustar à window"));
+    QCheckBox ajustar(tr("Ajustar à window"));
     ajustar.setObjectName(QStringLiteral("CheckBoxAjustar"));
     ajustar.setChecked(AjusteAoImportar());
-    const QString caminho = PedeArquivo(QStringLiteral("Importar modelo OBJ"), {FiltroObj}, false, &ajustar);
+    const QString caminho = PedeArquivo(tr("Importar modelo OBJ"), {FiltroObj()}, false, &ajustar);
     if (caminho.isEmpty()) return;
     DefineAjusteAoImportar(ajustar.isChecked());
     Preferencias().setValue(ChaveAjuste, ajustar.isChecked());
@@ -218,7 +218,7 @@ void TFormMain::ActionImportarObjClick() {
 void TFormMain::LePreferencias() { DefineAjusteAoImportar(Preferencias().value(ChaveAjuste, true).toBool()); }
 
 void TFormMain::ActionExportarObjClick() {
-    const QString caminho = PedeArquivo(QStringLiteral("Exportar modelo OBJ"), {FiltroObj}, true);
+    const QString caminho = PedeArquivo(tr("Exportar modelo OBJ"), {FiltroObj()}, true);
     if (!caminho.isEmpty()) ExportaObj(caminho);
 }
 
@@ -228,14 +228,15 @@ void TFormMain::ActionExportarImagemClick() {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* escala = new QComboBox(&linha);
     escala->setObjectName(QStringLiteral("ComboBoxEscala"));
-    auto* rotulo = new QLabel(QStringLiteral("Escala do PNG:"), &linha);
+    auto* rotulo = new QLabel(tr("Escala do PNG:"), &linha);
     rotulo->setBuddy(escala);
     layout->addWidget(rotulo);
     layout->addWidget(escala, 1);
     for (const int vezes : EscalasOferecidas)
-        escala->addItem(vezes == 1 ? QStringLiteral("1× (os pixels da vista)") : QStringLiteral("%1×").arg(vezes), vezes);
-    escala->setToolTip(QStringLiteral("Um PNG com esse tanto de pixels por pixel da vista, para impressão; as "
-                                      "linhas ficam de um pixel. Um SVG é o mesmo em qualquer escala"));
-    const QString caminho = PedeArquivo(QStringLiteral("Exportar imagem"), {FiltroPng, FiltroSvg}, true, &linha);
+        escala->addItem(vezes == 1 ? tr("1× (os pixels da vista)") : tr("%1×").arg(vezes), vezes);
+    escala->setToolTip(
+        tr("Um PNG com esse tanto de pixels por pixel da vista, para impressão; as "
+           "linhas ficam de um pixel. Um SVG é o mesmo em qualquer escala"));
+    const QString caminho = PedeArquivo(tr("Exportar imagem"), {FiltroPng(), FiltroSvg()}, true, &linha);
     if (!caminho.isEmpty()) ExportaImagem(caminho, escala->currentData().toInt());
 }

@@ -26,7 +26,7 @@ namespace {
 constexpr int Largura = 703;
 constexpr int Altura = 585;
 constexpr int LarguraMenu = 201;
-const QString Legenda = QStringLiteral("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko");
+QString Legenda() { return TFormMain::tr("QTZ8270 - Computação Gráfica - Vanta - Arvo; Dunel; Sirko"); }
 constexpr int AlturaItemLista = 13;
 
 }  // namespace
@@ -56,7 +56,7 @@ void TFormMain::CriaControles() {
 
 void TFormMain::CriaMenus() {
     // Alt+A is "Adicionar Objeto"'s.
-    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("A&rquivo"));
+    QMenu* arquivo = menuBar()->addMenu(tr("A&rquivo"));
     auto acao = [this](QMenu& menu, const char* nome, const QString& legenda, QKeySequence::StandardKey tecla) {
         QAction* acao = menu.addAction(legenda);
         acao->setObjectName(QString::fromLatin1(nome));
@@ -69,40 +69,37 @@ void TFormMain::CriaMenus() {
         connect(feita, &QAction::triggered, this, slot);
         return feita;
     };
-    comando("ActionNovo", QStringLiteral("&Novo"), QKeySequence::New, &TFormMain::ActionNovoClick);
-    comando("ActionAbrir", QStringLiteral("&Abrir…"), QKeySequence::Open, &TFormMain::ActionAbrirClick);
+    comando("ActionNovo", tr("&Novo"), QKeySequence::New, &TFormMain::ActionNovoClick);
+    comando("ActionAbrir", tr("&Abrir…"), QKeySequence::Open, &TFormMain::ActionAbrirClick);
     recentes_ = new TArquivosRecentes(*arquivo, [this](const QString& caminho) { AbreEscolhido(caminho); });
-    comando("ActionSalvar", QStringLiteral("&Salvar"), QKeySequence::Save, &TFormMain::ActionSalvarClick);
+    comando("ActionSalvar", tr("&Salvar"), QKeySequence::Save, &TFormMain::ActionSalvarClick);
     // Where the platform binds no key, the usual one.
     auto seNenhuma = [](QAction* acao, QKeySequence tecla) {
         if (acao->shortcuts().isEmpty()) acao->setShortcut(tecla);
     };
-    seNenhuma(comando("ActionSalvarComo", QStringLiteral("Salvar &como…"), QKeySequence::SaveAs,
-                      &TFormMain::ActionSalvarComoClick),
+    seNenhuma(comando("ActionSalvarComo", tr("Salvar &como…"), QKeySequence::SaveAs, &TFormMain::ActionSalvarComoClick),
               Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     arquivo->addSeparator();
     // Every item has a shortcut, which its menu shows.
-    comando("ActionImportarObj", QStringLiteral("&Importar OBJ…"), QKeySequence::UnknownKey,
-            &TFormMain::ActionImportarObjClick)
+    comando("ActionImportarObj", tr("&Importar OBJ…"), QKeySequence::UnknownKey, &TFormMain::ActionImportarObjClick)
         ->setShortcut(Qt::CTRL | Qt::Key_I);
-    comando("ActionExportarObj", QStringLiteral("&Exportar OBJ…"), QKeySequence::UnknownKey,
-            &TFormMain::ActionExportarObjClick)
+    comando("ActionExportarObj", tr("&Exportar OBJ…"), QKeySequence::UnknownKey, &TFormMain::ActionExportarObjClick)
         ->setShortcut(Qt::CTRL | Qt::Key_E);
-    comando("ActionExportarImagem", QStringLiteral("Exportar i&magem…"), QKeySequence::UnknownKey,
+    comando("ActionExportarImagem", tr("Exportar i&magem…"), QKeySequence::UnknownKey,
             &TFormMain::ActionExportarImagemClick)
         ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     arquivo->addSeparator();
-    QAction* sair = acao(*arquivo, "ActionSair", QStringLiteral("Sai&r"), QKeySequence::Quit);
+    QAction* sair = acao(*arquivo, "ActionSair", tr("Sai&r"), QKeySequence::Quit);
     seNenhuma(sair, Qt::CTRL | Qt::Key_Q);
     connect(sair, &QAction::triggered, this,
             &QWidget::close);
 
     // Their texts name the step they would undo or redo: "Desfazer Excluir".
-    QMenu* editar = menuBar()->addMenu(QStringLiteral("&Editar"));
-    QAction* desfazer = documento_.Historico().createUndoAction(this, QStringLiteral("&Desfazer"));
+    QMenu* editar = menuBar()->addMenu(tr("&Editar"));
+    QAction* desfazer = documento_.Historico().createUndoAction(this, tr("&Desfazer"));
     desfazer->setObjectName(QStringLiteral("ActionDesfazer"));
     desfazer->setShortcuts(QKeySequence::Undo);
-    QAction* refazer = documento_.Historico().createRedoAction(this, QStringLiteral("&Refazer"));
+    QAction* refazer = documento_.Historico().createRedoAction(this, tr("&Refazer"));
     refazer->setObjectName(QStringLiteral("ActionRefazer"));
     // Ctrl+Y too, where the platform's binding is another (a key bound twice would do nothing).
     QList<QKeySequence> teclasRefazer = QKeySequence::keyBindings(QKeySequence::Redo);
@@ -111,25 +108,23 @@ void TFormMain::CriaMenus() {
     editar->addActions({desfazer, refazer});
     connect(&documento_.Historico(), &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
     editar->addSeparator();
-    QAction* editarObjeto =
-        acao(*editar, "ActionEditarObjeto", QStringLiteral("Editar &objeto…"), QKeySequence::UnknownKey);
+    QAction* editarObjeto = acao(*editar, "ActionEditarObjeto", tr("Editar &objeto…"), QKeySequence::UnknownKey);
     editarObjeto->setShortcut(Qt::Key_F2);
     connect(editarObjeto, &QAction::triggered, this, &TFormMain::EditaObjeto);
     // From the list or the view: the object selected in the list.
-    QAction* excluir = acao(*editar, "ActionExcluir", QStringLiteral("E&xcluir"), QKeySequence::Delete);
+    QAction* excluir = acao(*editar, "ActionExcluir", tr("E&xcluir"), QKeySequence::Delete);
     connect(excluir, &QAction::triggered, this, &TFormMain::ExcluiObjeto);
 
-    QMenu* exibir = menuBar()->addMenu(QStringLiteral("E&xibir"));
+    QMenu* exibir = menuBar()->addMenu(tr("E&xibir"));
     inspetor_ = new TInspetor(Cena(), documento_.Viewport(), *listDisplayFile_, *this, [this] { Redesenha(); });
-    QAction* inspecionar = acao(*exibir, "ActionInspecionar", QStringLiteral("&Inspecionar objeto"), QKeySequence::UnknownKey);
+    QAction* inspecionar = acao(*exibir, "ActionInspecionar", tr("&Inspecionar objeto"), QKeySequence::UnknownKey);
     inspecionar->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     connect(inspecionar, &QAction::triggered, inspetor_, &TInspetor::Mostra);
     exibir->addSeparator();
-    QAction* tudo = acao(*exibir, "ActionEnquadrarTudo", QStringLiteral("Enquadrar &tudo"), QKeySequence::UnknownKey);
+    QAction* tudo = acao(*exibir, "ActionEnquadrarTudo", tr("Enquadrar &tudo"), QKeySequence::UnknownKey);
     tudo->setShortcut(Qt::Key_Home);
     connect(tudo, &QAction::triggered, this, &TFormMain::EnquadraTudo);
-    QAction* selecao =
-        acao(*exibir, "ActionEnquadrarSelecao", QStringLiteral("Enquadrar &seleção"), QKeySequence::UnknownKey);
+    QAction* selecao = acao(*exibir, "ActionEnquadrarSelecao", tr("Enquadrar &seleção"), QKeySequence::UnknownKey);
     selecao->setShortcut(Qt::SHIFT | Qt::Key_Home);
     connect(selecao, &QAction::triggered, this, &TFormMain::EnquadraSelecao);
     CriaMenuAjuda(*this);
@@ -154,27 +149,25 @@ void TFormMain::EncaixaNaTela() {
 
 void TFormMain::CriaBotoes(QWidget& pai, std::initializer_list<TBotaoComando> botoes) {
     for (const TBotaoComando& botao : botoes)
-        connect(&CriaBotao(pai, QString::fromLatin1(botao.Nome), QString::fromUtf8(botao.Legenda), botao.Geometria),
+        connect(&CriaBotao(pai, QString::fromLatin1(botao.Nome), tr(botao.Legenda), botao.Geometria),
                 &QPushButton::clicked, this, botao.Comando);
 }
 
 QGroupBox& TFormMain::CriaMenu(QWidget& painel) {
-    QGroupBox& menu = CriaGrupo(painel, QStringLiteral("GroupBox1"), QStringLiteral("Menu"), {0, 0, LarguraMenu, Altura});
-    QPushButton& incluir =
-        CriaBotao(menu, QStringLiteral("btIncluir"), QStringLiteral("&Adicionar Objeto"), {5, 128, 100, 25});
+    QGroupBox& menu = CriaGrupo(painel, QStringLiteral("GroupBox1"), tr("Menu"), {0, 0, LarguraMenu, Altura});
+    QPushButton& incluir = CriaBotao(menu, QStringLiteral("btIncluir"), tr("&Adicionar Objeto"), {5, 128, 100, 25});
     Estilo::AplicaFonteDestacada(incluir);
     connect(&incluir, &QPushButton::clicked, this, &TFormMain::btIncluirClick);
 
     QPushButton& transformar =
-        CriaBotao(menu, QStringLiteral("ButtonTranslada"), QStringLiteral("&Transformar"), {106, 128, 95, 25});
+        CriaBotao(menu, QStringLiteral("ButtonTranslada"), tr("&Transformar"), {106, 128, 95, 25});
     Estilo::AplicaFonteDestacada(transformar);
     connect(&transformar, &QPushButton::clicked, this, &TFormMain::ButtonTransladaClick);
     return menu;
 }
 
 void TFormMain::CriaGrupoDisplayFile(QGroupBox& menu) {
-    QGroupBox& grupo =
-        CriaGrupo(menu, QStringLiteral("GroupBox2"), QStringLiteral("Display File"), {2, 15, LarguraMenu - 4, 114});
+    QGroupBox& grupo = CriaGrupo(menu, QStringLiteral("GroupBox2"), tr("Display File"), {2, 15, LarguraMenu - 4, 114});
     listDisplayFile_ = new QListWidget(&grupo);  // owned by the group
     listDisplayFile_->setObjectName(QStringLiteral("ListDisplayFile"));
     listDisplayFile_->setGeometry(2, 15, grupo.width() - 4, grupo.height() - 17);
@@ -187,22 +180,21 @@ void TFormMain::CriaGrupoDisplayFile(QGroupBox& menu) {
 }
 
 void TFormMain::CriaGrupoWindow(QGroupBox& menu) {
-    QGroupBox& grupo = CriaGrupo(menu, QStringLiteral("GroupBox3"), QStringLiteral("Window"), {4, 153, 187, 192});
-    CriaBotoes(grupo, {{"Button2", "Cima", {74, 26, 46, 25}, &TFormMain::Button2Click},
-                       {"Button4", "Esq.", {16, 48, 35, 33}, &TFormMain::Button4Click},
-                       {"Button1", "Aprox.", {56, 53, 39, 25}, &TFormMain::Button1Click},
-                       {"Button6", "Dist.", {95, 53, 42, 25}, &TFormMain::Button6Click},
-                       {"Button3", "Dir.", {140, 47, 36, 34}, &TFormMain::Button3Click},
-                       {"Button5", "Baixo", {74, 80, 46, 24}, &TFormMain::Button5Click},
-                       {"ButtonZoomIn", "Zoom +", {56, 128, 81, 25}, &TFormMain::ButtonZoomInClick},
-                       {"ButtonZoomOut", "Zoom -", {56, 152, 81, 25}, &TFormMain::ButtonZoomOutClick}});
+    QGroupBox& grupo = CriaGrupo(menu, QStringLiteral("GroupBox3"), tr("Window"), {4, 153, 187, 192});
+    CriaBotoes(grupo, {{"Button2", QT_TR_NOOP("Cima"), {74, 26, 46, 25}, &TFormMain::Button2Click},
+                       {"Button4", QT_TR_NOOP("Esq."), {16, 48, 35, 33}, &TFormMain::Button4Click},
+                       {"Button1", QT_TR_NOOP("Aprox."), {56, 53, 39, 25}, &TFormMain::Button1Click},
+                       {"Button6", QT_TR_NOOP("Dist."), {95, 53, 42, 25}, &TFormMain::Button6Click},
+                       {"Button3", QT_TR_NOOP("Dir."), {140, 47, 36, 34}, &TFormMain::Button3Click},
+                       {"Button5", QT_TR_NOOP("Baixo"), {74, 80, 46, 24}, &TFormMain::Button5Click},
+                       {"ButtonZoomIn", QT_TR_NOOP("Zoom +"), {56, 128, 81, 25}, &TFormMain::ButtonZoomInClick},
+                       {"ButtonZoomOut", QT_TR_NOOP("Zoom -"), {56, 152, 81, 25}, &TFormMain::ButtonZoomOutClick}});
     Estilo::DestacaTituloGrupo(grupo, Estilo::Verde);
 }
 
 void TFormMain::CriaGrupoRotacao(QGroupBox& menu) {
-    QGroupBox& grupo =
-        CriaGrupo(menu, QStringLiteral("GroupBox6"), QStringLiteral("Rotação da Window"), {0, 352, 193, 105});
-    CriaRotulo(grupo, QStringLiteral("Label1"), QStringLiteral("Ângulo"), {32, 24, 40, 13});
+    QGroupBox& grupo = CriaGrupo(menu, QStringLiteral("GroupBox6"), tr("Rotação da Window"), {0, 352, 193, 105});
+    CriaRotulo(grupo, QStringLiteral("Label1"), tr("Ângulo"), {32, 24, 40, 13});
     edit1_ = &CriaEdit(grupo, QStringLiteral("Edit1"), QStringLiteral("45"), {88, 24, 73, 21});
     CriaBotoes(grupo, {{"Button7", "X", {24, 64, 33, 25}, &TFormMain::Button7Click},
                        {"Button8", "Y", {72, 64, 33, 25}, &TFormMain::Button8Click},
@@ -211,7 +203,7 @@ void TFormMain::CriaGrupoRotacao(QGroupBox& menu) {
 }
 
 void TFormMain::CriaGrupoProjecao(QGroupBox& menu) {
-    radioGroup1_ = &CriaGrupoOpcoes(menu, QStringLiteral("RadioGroup1"), QStringLiteral("Projeção"),
+    radioGroup1_ = &CriaGrupoOpcoes(menu, QStringLiteral("RadioGroup1"), tr("Projeção"),
                                     {{tr("Paralela"), QVariant::fromValue(TProjecao::Paralela)},
                                      {tr("Perspectiva"), QVariant::fromValue(TProjecao::Perspectiva)}},
                                     {0, 456, 193, 89});
@@ -224,7 +216,7 @@ void TFormMain::CriaGrupoProjecao(QGroupBox& menu) {
 }
 
 void TFormMain::CriaGrupoViewPort(QWidget& painel) {
-    QGroupBox& grupo = CriaGrupo(painel, QStringLiteral("GroupBox4"), QStringLiteral("View Port"),
+    QGroupBox& grupo = CriaGrupo(painel, QStringLiteral("GroupBox4"), tr("View Port"),
                                  {LarguraMenu, 0, Largura - LarguraMenu, Altura});
     viewPort_ = new ViewPort(&grupo);  // owned by the group
     viewPort_->move(24, 15);
@@ -241,7 +233,7 @@ void TFormMain::ArquivoMudou() { MostraArquivo(); }
 
 void TFormMain::MostraArquivo() {
     const QString& arquivo = documento_.Arquivo();
-    setWindowTitle(arquivo.isEmpty() ? Legenda : QString());  // an empty title gives way to the file's name
+    setWindowTitle(arquivo.isEmpty() ? Legenda() : QString());  // an empty title gives way to the file's name
     setWindowFilePath(arquivo);
     MostraModificacao();
 }

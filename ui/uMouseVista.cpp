@@ -39,7 +39,7 @@ TMouseVista::~TMouseVista() = default;
 
 void TMouseVista::AtualizaRotulo() {
     const TWindow& window = documento_.Cena().Window();
-    const QString largura = QStringLiteral("Largura: %1").arg(FormataGeral(window.GetXwMax() - window.GetXwMin()));
+    const QString largura = tr("Largura: %1").arg(FormataGeral(window.GetXwMax() - window.GetXwMin()));
     if (!cursor_) {
         rotulo_.setText(largura);
         return;

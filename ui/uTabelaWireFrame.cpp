@@ -1,10 +1,11 @@
 #include "ui/uTabelaWireFrame.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "ui/uConversao.h"
 #include "ui/uFormatacao.h"
@@ -38,9 +39,12 @@ QString Texto(const QTableWidget& tabela, int linha, int coluna) {
 }
 
 QString Mensagem(int vertice, int ligacao, const QString& texto, int quantos) {
-    const QString onde = vertice > 0 ? QStringLiteral("O vértice %1 tem a ligação N%2 = %3").arg(vertice)
-                                     : QStringLiteral("A ligação N%2 = %3");
-    return QStringLiteral("%1, que não é um vértice do WireFrame: use 0 (nenhuma) ou um número de 1 a %4.")
+    const QString onde =
+        vertice > 0
+            ? QCoreApplication::translate("TTabelaWireFrame", "O vértice %1 tem a ligação N%2 = %3").arg(vertice)
+            : QCoreApplication::translate("TTabelaWireFrame", "A ligação N%2 = %3");
+    return QCoreApplication::translate("TTabelaWireFrame",
+                                       "%1, que não é um vértice do WireFrame: use 0 (nenhuma) ou um número de 1 a %4.")
         .arg(onde.arg(ligacao).arg(texto.trimmed()))
         .arg(quantos);
 }
