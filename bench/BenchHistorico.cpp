@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QUndoStack>
 #include <chrono>
 #include <malloc.h>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "platform/uMensagem.h"
 #include "document/uCenaInicial.h"
+#include "history/uHistorico.h"
 #include "history/uPassoDisplayFile.h"
 #include "history/uPassoNavegacao.h"
 #include "history/uPassoTransformacao.h"
@@ -43,8 +43,7 @@ std::unique_ptr<TPasso> Executa(TTipoPasso tipo, TCena& cena, TVistaCena& vista)
             return TPassoTransformacao::Executa(nome, cena, vista, NumObjetos / 2,
                                                 [](TObjeto& o) { o.Escalonar(false, 2, 3, 1); });
         case TTipoPasso::Exclusao: {
-            const int slot = NumObjetos / 2;
-            return TPassoDisplayFile::Exclusao(nome, cena, vista, slot, cena.Retirar(slot));
+            return TPassoDisplayFile::Exclusao(nome, cena, vista, NumObjetos / 2);
         }
         case TTipoPasso::Inclusao:
             cena.Adicionar(std::make_unique<TPonto>("novo", 1, 2, 3));
@@ -61,15 +60,15 @@ void DesfazRefaz(benchmark::State& estado) {
     CenasDeTeste::Mista(cena, NumObjetos);
     TVistaDeBench vista(cena);
     vista.Redesenha();  // the first redraw sizes the visible list
-    QUndoStack historico;
-    historico.push(Executa(static_cast<TTipoPasso>(estado.range(0)), cena, vista).release());
+    THistorico historico;
+    historico.Registra(Executa(static_cast<TTipoPasso>(estado.range(0)), cena, vista));
     vista.Segundos = 0;
     vista.Redesenhos = 0;
     double segundos = 0;
     for (auto _ : estado) {
         const auto inicio = std::chrono::steady_clock::now();
-        historico.undo();
-        historico.redo();
+        historico.Desfaz();
+        historico.Refaz();
         segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         benchmark::ClobberMemory();
     }
@@ -99,13 +98,12 @@ void CemPassos(benchmark::State& estado) {
         TCena cena(WindowInicial(ViewportInicial()));
         CenasDeTeste::Mista(cena, NumObjetos);
         TVistaDeBench vista(cena);
-        QUndoStack historico;
-        historico.setUndoLimit(100);
+        THistorico historico;
         const std::size_t antes = BytesEmUso();
-        for (int i = 0; i < 100; ++i)
-            historico.push(Executa(static_cast<TTipoPasso>(i % tipos), cena, vista).release());
+        for (int i = 0; i < 100; ++i) historico.Registra(Executa(static_cast<TTipoPasso>(i % tipos), cena, vista));
         estado.counters["MB"] = double(BytesEmUso() - antes) / (1024 * 1024);
-        estado.counters["passos"] = historico.count();
+        estado.counters["MB_estimados"] = double(historico.Bytes()) / (1024 * 1024);
+        estado.counters["passos"] = historico.Pilha().count();
     }
 }
 BENCHMARK(CemPassos)->ArgName("mistos")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

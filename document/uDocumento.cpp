@@ -1,6 +1,9 @@
 #include "document/uDocumento.h"
 
+#include <algorithm>
+
 #include "document/uCenaInicial.h"
+#include "document/uFaltaDeMemoria.h"
 #include "document/uVistaDocumento.h"
 #include "files/uArquivoCena.h"
 #include "files/uArquivoObj.h"
@@ -15,9 +18,6 @@
 #include "raster/uExportaImagem.h"
 
 namespace {
-
-// At least this many of the latest steps can be undone.
-constexpr int LimiteHistorico = 100;
 
 // The names of the steps, as the "Editar" menu shows them after "Desfazer" and "Refazer".
 QString NomeDoMovimento(TMovimento movimento) {
@@ -34,58 +34,165 @@ QString NomeDoMovimento(TMovimento movimento) {
 
 QString NomeDaRotacao(TEixo eixo) { return TDocumento::tr("Rotação da Window em %1").arg(QChar(LetraDoEixo(eixo))); }
 
-// Runs a file operation; its failure is shown to the user and gives false.
+// Runs a file operation that changes nothing when it fails; its failure, the file's
+// or for want of memory, is shown to the user and gives false.
 template <class Operacao>
-bool SemFalha(Operacao operacao) {
+bool SemFalha(const QString& caminho, Operacao operacao) {
     try {
         operacao();
         return true;
     } catch (const TErroArquivo& erro) {
         MostraMensagem(erro.what());
-        return false;
+    } catch (const std::bad_alloc&) {
+        MostraFaltaDeMemoria(caminho);
     }
+    return false;
+}
+
+// A whole scene put aside while another takes its place, to come back if that fails.
+struct TCenaGuardada {
+    std::vector<std::unique_ptr<TObjeto>> Objetos;
+    TRetanguloWindow Limites;
+    bool Perspectiva;
+    double Distancia;
+};
+
+TCenaGuardada Guarda(TCena& cena) {
+    TCenaGuardada guardada{{}, cena.Window().Limites(), cena.Perspectiva, cena.Distancia};
+    guardada.Objetos.reserve(static_cast<std::size_t>(cena.NumObjetos()));  // the one allocation, before any change
+    while (cena.NumObjetos() > 0) guardada.Objetos.push_back(cena.Retirar(cena.NumObjetos()));
+    std::reverse(guardada.Objetos.begin(), guardada.Objetos.end());
+    return guardada;
+}
+
+// The display file held these objects before: it has room for them, and putting them
+// back allocates nothing.
+void Restaura(TCenaGuardada& guardada, TCena& cena) {
+    cena.Limpar();
+    for (std::unique_ptr<TObjeto>& objeto : guardada.Objetos) cena.Adicionar(std::move(objeto));
+    cena.Window().DefineLimites(guardada.Limites);
+    cena.Perspectiva = guardada.Perspectiva;
+    cena.Distancia = guardada.Distancia;
 }
 
 }  // namespace
 
 TDocumento::TDocumento() : viewport_(ViewportInicial()), cena_(WindowInicial(viewport_)) {
-    historico_.setUndoLimit(LimiteHistorico);
     MontaCenaInicial(cena_, viewport_);
 }
 
 TDocumento::~TDocumento() = default;
 
-bool TDocumento::AbreCena(const QString& caminho) {
-    if (!SemFalha([&] { AplicaConteudo(LeCena(caminho), cena_); })) return false;
-    ComecaHistoria(caminho);
+template <class Aviso>
+void TDocumento::Avisa(Aviso aviso) {
+    if (!vista_ || vistaDesatualizada_) return;  // out of date, it is shown whole afterwards
+    try {
+        aviso(*vista_);
+    } catch (const std::bad_alloc&) {
+        vistaDesatualizada_ = true;
+    }
+}
+
+void TDocumento::FaltouMemoria(const QString& arquivo) {
+    vistaDesatualizada_ = false;
+    Avisa([](TVistaDocumento& vista) { vista.CenaRecomecada(); });
+    vistaDesatualizada_ = false;
+    MostraFaltaDeMemoria(arquivo);
+}
+
+template <class Mostra>
+bool TDocumento::Conclui(std::unique_ptr<TPasso> passo, Mostra mostra, const QString& arquivo) {
+    mostra();
+    if (!vistaDesatualizada_) {
+        try {
+            historico_.Registra(std::move(passo));
+            return true;
+        } catch (const std::bad_alloc&) {
+            // Registra has undone the step.
+        }
+    } else if (passo) {
+        passo->Desfazer();
+    }
+    FaltouMemoria(arquivo);
+    return false;
+}
+
+bool TDocumento::Recomeca(const std::function<void()>& monta, const QString& arquivo, const QString& origem) {
+    TCenaGuardada antes;
+    try {
+        antes = Guarda(cena_);
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria(origem);  // nothing has left the scene yet
+        return false;
+    }
+    try {
+        monta();
+    } catch (const std::bad_alloc&) {
+        Restaura(antes, cena_);
+        FaltouMemoria(origem);
+        return false;
+    }
+    Avisa([](TVistaDocumento& vista) { vista.CenaRecomecada(); });
+    if (vistaDesatualizada_) {
+        Restaura(antes, cena_);
+        FaltouMemoria(origem);
+        return false;
+    }
+    try {
+        historico_.Limpa();
+    } catch (const std::bad_alloc&) {
+        // In what the history's signals set off: the history is empty all the same.
+    }
+    DefineArquivo(arquivo);
     return true;
 }
 
+bool TDocumento::AbreCena(const QString& caminho) {
+    TConteudoCena conteudo;
+    if (!SemFalha(caminho, [&] { conteudo = LeCena(caminho); })) return false;
+    return Recomeca([&] { AplicaConteudo(std::move(conteudo), cena_); }, caminho, caminho);
+}
+
 bool TDocumento::SalvaCena(const QString& caminho) {
-    if (!SemFalha([&] { GravaCena(caminho, cena_); })) return false;
-    historico_.setClean();
+    if (!SemFalha(caminho, [&] { GravaCena(caminho, cena_); })) return false;
+    try {
+        Historico().setClean();
+    } catch (const std::bad_alloc&) {
+        // In what the signal set off: the history is marked clean all the same.
+    }
     DefineArquivo(caminho);
     return true;
 }
 
 bool TDocumento::ImportaObj(const QString& caminho) {
     std::vector<std::unique_ptr<TObjeto>> objetos;
-    if (!SemFalha([&] { objetos = LeObj(caminho); })) return false;
+    if (!SemFalha(caminho, [&] { objetos = LeObj(caminho); })) return false;
     const int slot = cena_.NumObjetos() + 1, quantidade = static_cast<int>(objetos.size());
     if (quantidade == 0) return true;
-    escalaDaImportacao_ = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
-    Registra(TPassoDisplayFile::Inclusao(tr("Importar OBJ"), cena_, *this, slot, quantidade));
-    EntradasIncluidas(slot, quantidade);
-    Redesenha();
-    return true;
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoDisplayFile::Inclusao(tr("Importar OBJ"), cena_, avisos_, slot, quantidade);
+        escalaDaImportacao_ = ImportaModelo(std::move(objetos), cena_, ajusteAoImportar_);
+    } catch (const std::bad_alloc&) {
+        while (cena_.NumObjetos() >= slot) cena_.Excluir(cena_.NumObjetos());
+        FaltouMemoria(caminho);
+        return false;
+    }
+    return Conclui(
+        std::move(passo),
+        [&] {
+            avisos_.EntradasIncluidas(slot, quantidade);
+            avisos_.Redesenha();
+        },
+        caminho);
 }
 
 bool TDocumento::ExportaObj(const QString& caminho) const {
-    return SemFalha([&] { GravaObj(caminho, cena_); });
+    return SemFalha(caminho, [&] { GravaObj(caminho, cena_); });
 }
 
 bool TDocumento::ExportaImagem(const QString& caminho, int escala) {
-    return SemFalha([&] { ::ExportaImagem(caminho, cena_, viewport_, escala); });
+    return SemFalha(caminho, [&] { ::ExportaImagem(caminho, cena_, viewport_, escala); });
 }
 
 bool TDocumento::AbreArquivo(const QString& caminho) {
@@ -93,48 +200,76 @@ bool TDocumento::AbreArquivo(const QString& caminho) {
 }
 
 void TDocumento::Novo() {
-    MontaCenaInicial(cena_, viewport_);
-    ComecaHistoria({});
-}
-
-void TDocumento::ComecaHistoria(const QString& arquivo) {
-    historico_.clear();
-    DefineArquivo(arquivo);
-    if (vista_) vista_->CenaRecomecada();
+    Recomeca([this] { MontaCenaInicial(cena_, viewport_); }, {}, {});
 }
 
 void TDocumento::DefineArquivo(const QString& arquivo) {
     arquivo_ = arquivo;
-    if (vista_) vista_->ArquivoMudou();
+    Avisa([](TVistaDocumento& vista) { vista.ArquivoMudou(); });
+    vistaDesatualizada_ = false;  // only the title, which the next change of file mends
 }
 
 void TDocumento::Adiciona(std::unique_ptr<TObjeto> objeto) {
-    cena_.Adicionar(std::move(objeto));
-    const int slot = cena_.NumObjetos();
-    Registra(TPassoDisplayFile::Inclusao(tr("Adicionar Objeto"), cena_, *this, slot, 1));
-    EntradasIncluidas(slot, 1);
-    Redesenha();
+    const int slot = cena_.NumObjetos() + 1;
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoDisplayFile::Inclusao(tr("Adicionar Objeto"), cena_, avisos_, slot, 1);
+        cena_.Adicionar(std::move(objeto));
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), [&] {
+        avisos_.EntradasIncluidas(slot, 1);
+        avisos_.Redesenha();
+    });
 }
 
 void TDocumento::Exclui(int slot) {
-    Registra(TPassoDisplayFile::Exclusao(tr("Excluir"), cena_, *this, slot, cena_.Retirar(slot)));
-    EntradasRetiradas(slot, 1);
-    Redesenha();
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoDisplayFile::Exclusao(tr("Excluir"), cena_, avisos_, slot);
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), [&] {
+        avisos_.EntradasRetiradas(slot, 1);
+        avisos_.Redesenha();
+    });
 }
 
 void TDocumento::Substitui(int slot, std::unique_ptr<TObjeto> objeto) {
-    Registra(TPassoSubstituicao::Executa(tr("Editar objeto"), cena_, *this, slot, std::move(objeto)));
-    Redesenha();
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoSubstituicao::Executa(tr("Editar objeto"), cena_, avisos_, slot, std::move(objeto));
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Transforma(int slot, const QString& nome, const TTransformacao& transformacao) {
-    Registra(TPassoTransformacao::Executa(nome, cena_, *this, slot, transformacao));
-    Redesenha();
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoTransformacao::Executa(nome, cena_, avisos_, slot, transformacao);
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Navega(const QString& nome, const TNavegacao& navegacao) {
-    Registra(TPassoNavegacao::Executa(nome, cena_, *this, navegacao));
-    Redesenha();
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoNavegacao::Executa(nome, cena_, avisos_, navegacao);
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Navega(TMovimento movimento) { Navega(NomeDoMovimento(movimento), TNavegacao::Movimento(movimento)); }
@@ -149,7 +284,14 @@ void TDocumento::DefineProjecao(bool perspectiva) {
 }
 
 void TDocumento::Arrasta(double dx, double dy) {
-    Registra(TPassoNavegacao::Executa(tr("Arrastar"), cena_, *this, TNavegacao::Arraste(dx, dy)));
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoNavegacao::Executa(tr("Arrastar"), cena_, avisos_, TNavegacao::Arraste(dx, dy));
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), [] {});  // the picture already shows it
 }
 
 void TDocumento::ZoomNoCursor(TZoom zoom, int passos, double x, double y) {
@@ -169,31 +311,73 @@ void TDocumento::Enquadra(const QString& nome, const std::optional<TCaixa>& caix
 void TDocumento::AplicaZoom(TZoom zoom) {
     // A refused step has already been undone, with its message; either way the
     // picture shows the window as it now is.
-    PassoDeZoom(zoom);
-    Redesenha();
+    PassoDeZoom(zoom, [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::PassoDeZoom(TZoom zoom) {
-    const QString nome = zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -");
-    Registra(TPassoZoom::Executa(nome, cena_, *this, zoom));
+    PassoDeZoom(zoom, [] {});
 }
 
-void TDocumento::Registra(std::unique_ptr<TPasso> passo) {
-    if (passo) historico_.push(passo.release());  // the history owns its steps
+template <class Mostra>
+void TDocumento::PassoDeZoom(TZoom zoom, Mostra mostra) {
+    const QString nome = zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -");
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = TPassoZoom::Executa(nome, cena_, avisos_, zoom);
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), mostra);
+}
+
+void TDocumento::Desfaz() {
+    try {
+        historico_.Desfaz();
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();  // the step has left the scene as it was
+        return;
+    }
+    if (!vistaDesatualizada_) return;
+    try {
+        historico_.Refaz();  // back to where it was; the view waits
+    } catch (const std::bad_alloc&) {
+    }
+    FaltouMemoria();
+}
+
+void TDocumento::Refaz() {
+    try {
+        historico_.Refaz();
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    if (!vistaDesatualizada_) return;
+    try {
+        historico_.Desfaz();
+    } catch (const std::bad_alloc&) {
+    }
+    FaltouMemoria();
 }
 
 void TDocumento::Redesenha() {
-    if (vista_) vista_->Redesenha();
+    avisos_.Redesenha();
+    if (vistaDesatualizada_) FaltouMemoria();
 }
 
-void TDocumento::EntradasIncluidas(int slot, int quantidade) {
-    if (vista_) vista_->EntradasIncluidas(slot, quantidade);
+void TDocumento::TAvisos::Redesenha() {
+    documento_.Avisa([](TVistaDocumento& vista) { vista.Redesenha(); });
 }
 
-void TDocumento::EntradasRetiradas(int slot, int quantidade) {
-    if (vista_) vista_->EntradasRetiradas(slot, quantidade);
+void TDocumento::TAvisos::EntradasIncluidas(int slot, int quantidade) {
+    documento_.Avisa([=](TVistaDocumento& vista) { vista.EntradasIncluidas(slot, quantidade); });
 }
 
-void TDocumento::ProjecaoRestaurada() {
-    if (vista_) vista_->ProjecaoRestaurada();
+void TDocumento::TAvisos::EntradasRetiradas(int slot, int quantidade) {
+    documento_.Avisa([=](TVistaDocumento& vista) { vista.EntradasRetiradas(slot, quantidade); });
+}
+
+void TDocumento::TAvisos::ProjecaoRestaurada() {
+    documento_.Avisa([](TVistaDocumento& vista) { vista.ProjecaoRestaurada(); });
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "history/uHistorico.h"
 #include "history/uVistaCena.h"
 #include "viewing/uCena.h"
 #include "viewing/uEnquadramento.h"
@@ -22,8 +23,10 @@ class TVistaDocumento;
 // step of the history and ends with one redraw of the view, when there is one; a
 // command that changes nothing makes no step. The files' commands show their failure
 // through MostraMensagem and return false, with the scene as it was; none asks about
-// unsaved changes.
-class TDocumento : private TVistaCena {
+// unsaved changes. Every command is all or nothing, also when memory runs out: then
+// one message says so, and the scene, the history, the files and what the view shows
+// are as they were.
+class TDocumento {
     Q_DECLARE_TR_FUNCTIONS(TDocumento)
 
 public:
@@ -41,12 +44,14 @@ public:
     TCena& Cena() { return cena_; }
     const TCena& Cena() const { return cena_; }
     const TViewport& Viewport() const { return viewport_; }
-    QUndoStack& Historico() { return historico_; }
-    const QUndoStack& Historico() const { return historico_; }
+    QUndoStack& Historico() { return historico_.Pilha(); }
+    const QUndoStack& Historico() const { return historico_.Pilha(); }
+    // Its budget of bytes, besides its count of steps.
+    void DefineOrcamentoHistorico(std::size_t bytes) { historico_.DefineOrcamento(bytes); }
     // The scene's file; empty before the first save or open.
     const QString& Arquivo() const { return arquivo_; }
     // Whether the scene differs from the one last opened, saved or started.
-    bool Modificada() const { return !historico_.isClean(); }
+    bool Modificada() const { return !Historico().isClean(); }
 
     // The files. Opening replaces the scene and starts a new history; importing adds
     // the model's objects as one step; saving makes the scene unmodified. AbreArquivo
@@ -95,32 +100,55 @@ public:
 
     // Undoing gives back exactly the state before the last step, redoing exactly the
     // state after it.
-    void Desfaz() { historico_.undo(); }
-    void Refaz() { historico_.redo(); }
+    void Desfaz();
+    void Refaz();
 
-    // The view's redraw.
-    void Redesenha() override;
+    // The view's redraw (the mouse's, between its commands).
+    void Redesenha();
 
 private:
     // What the steps change besides the scene, passed on to the view.
-    void EntradasIncluidas(int slot, int quantidade) override;
-    void EntradasRetiradas(int slot, int quantidade) override;
-    void ProjecaoRestaurada() override;
+    class TAvisos : public TVistaCena {
+    public:
+        explicit TAvisos(TDocumento& documento) : documento_(documento) {}
+        void EntradasIncluidas(int slot, int quantidade) override;
+        void EntradasRetiradas(int slot, int quantidade) override;
+        void ProjecaoRestaurada() override;
+        void Redesenha() override;
 
-    // Keeps a command that has been carried out as the newest step; none, nothing.
-    void Registra(std::unique_ptr<TPasso> passo);
+    private:
+        TDocumento& documento_;
+    };
+
+    // Keeps the step of a command that has been carried out (none, nothing) once the
+    // view has shown it (mostra); out of memory on the way, the step is undone. True
+    // when the command stands.
+    template <class Mostra>
+    bool Conclui(std::unique_ptr<TPasso> passo, Mostra mostra, const QString& arquivo = {});
     void Navega(const QString& nome, const TNavegacao& navegacao);
+    // Tells the view; out of memory, the view is marked out of date instead.
+    template <class Aviso>
+    void Avisa(Aviso aviso);
+    // Once a command has failed for want of memory and left the scene as it was: the
+    // view shown whole again, and the message.
+    void FaltouMemoria(const QString& arquivo = {});
+    // Replaces the whole scene with what monta makes, the start of a new history, from
+    // the file arquivo; out of memory (origem named in the message), the scene as it was.
+    bool Recomeca(const std::function<void()>& monta, const QString& arquivo, const QString& origem);
+    template <class Mostra>
+    void PassoDeZoom(TZoom zoom, Mostra mostra);
     void Enquadra(const QString& nome, const std::optional<TCaixa>& caixa);
-    // The scene as it now is becomes the start of a new history, from the file.
-    void ComecaHistoria(const QString& arquivo);
     void DefineArquivo(const QString& arquivo);
 
     TViewport viewport_;
     TCena cena_;
-    // Declared after the scene that its steps refer to, so released before it.
-    QUndoStack historico_;
+    TVistaDocumento* vista_ = nullptr;
+    bool vistaDesatualizada_ = false;
+    TAvisos avisos_{*this};
+    // Declared after the scene and the notices that its steps refer to, so released
+    // before them.
+    THistorico historico_;
     QString arquivo_;
     bool ajusteAoImportar_ = true;
     std::optional<double> escalaDaImportacao_;
-    TVistaDocumento* vista_ = nullptr;
 };

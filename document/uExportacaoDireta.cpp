@@ -1,6 +1,7 @@
 #include "document/uExportacaoDireta.h"
 
 #include "document/uDocumento.h"
+#include "document/uFaltaDeMemoria.h"
 #include "files/uArquivoDisco.h"
 #include "platform/uMensagem.h"
 
@@ -11,7 +12,13 @@ bool ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int es
                            .toStdString());
         return false;
     }
-    TDocumento documento;
-    documento.DefineAjusteAoImportar(ajustar);
-    return documento.AbreArquivo(arquivo) && documento.ExportaImagem(saida, escala);
+    // The document's commands say when memory runs out; making it may run out first.
+    try {
+        TDocumento documento;
+        documento.DefineAjusteAoImportar(ajustar);
+        return documento.AbreArquivo(arquivo) && documento.ExportaImagem(saida, escala);
+    } catch (const std::bad_alloc&) {
+        MostraFaltaDeMemoria(arquivo);
+        return false;
+    }
 }

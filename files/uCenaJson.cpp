@@ -155,10 +155,9 @@ void GravaObjeto(TEscritorJson& json, const TObjeto& objeto, int slot) {
 // ---- Reading ----
 
 std::array<double, 3> CoordenadasLidas(TValorJson valor) {
-    valor.ConfereQuantidade(3, QStringLiteral("números (X, Y, Z)"));
     std::array<double, 3> xyz{};
     std::size_t i = 0;
-    valor.ParaCadaItem([&](TValorJson& numero) { xyz[i++] = numero.Numero(); });
+    valor.ParaCadaItem(3, QStringLiteral("números (X, Y, Z)"), [&](TValorJson& numero) { xyz[i++] = numero.Numero(); });
     return xyz;
 }
 
@@ -195,28 +194,27 @@ std::unique_ptr<TObjeto> ComPontos(TValorJson& json, std::string nome) {
 
 std::unique_ptr<TObjeto> WireFrameLido(TValorJson& json, std::string nome) {
     TValorJson campoVertices = json.Campo("vertices");
-    const std::size_t quantidade = campoVertices.Quantidade();
+    TTabelaVertices tabela{};
+    std::size_t i = 0;
+    const std::size_t quantidade = campoVertices.ParaCadaItem(
+        [&](TValorJson& vertice) {
+            const auto [x, y, z] = CoordenadasLidas(vertice);
+            tabela[i].X = x;
+            tabela[i].Y = y;
+            tabela[i++].Z = z;
+        },
+        TObjeto3d::MaxVertices);
     if (quantidade > TObjeto3d::MaxVertices)
         campoVertices.Falha(QStringLiteral("há %1 vértices, mais do que os %2 de uma tabela de vértices")
                                 .arg(quantidade)
                                 .arg(TObjeto3d::MaxVertices));
     const int n = static_cast<int>(quantidade);
-    TTabelaVertices tabela{};
-    std::size_t i = 0;
-    campoVertices.ParaCadaItem([&](TValorJson& vertice) {
-        const auto [x, y, z] = CoordenadasLidas(vertice);
-        tabela[i].X = x;
-        tabela[i].Y = y;
-        tabela[i++].Z = z;
-    });
-    TValorJson campoLigacoes = json.Campo("ligacoes");
-    campoLigacoes.ConfereQuantidade(quantidade, QStringLiteral("listas de ligações, uma por vértice"));
     i = 0;
-    campoLigacoes.ParaCadaItem([&](TValorJson& numeros) {
-        numeros.ConfereQuantidade(TObjeto3d::MaxLigacoes, QStringLiteral("ligações"));
+    json.Campo("ligacoes").ParaCadaItem(quantidade, QStringLiteral("listas de ligações, uma por vértice"), [&](TValorJson& numeros) {
         TLigacoes linha{};
         std::size_t j = 0;
-        numeros.ParaCadaItem([&](TValorJson& numero) { linha[j++] = numero.Numero(); });
+        numeros.ParaCadaItem(TObjeto3d::MaxLigacoes, QStringLiteral("ligações"),
+                             [&](TValorJson& numero) { linha[j++] = numero.Numero(); });
         if (const int k = LigacaoSemVertice(linha, n))
             numeros.FalhaNoItem(static_cast<std::size_t>(k - 1),
                                 QStringLiteral("a ligação %1 não nomeia nenhum dos %2 vértices").arg(linha[k - 1]).arg(n));
@@ -230,10 +228,8 @@ std::unique_ptr<TObjeto> WireFrameLido(TValorJson& json, std::string nome) {
 
 std::unique_ptr<TObjeto> SuperficieLida(TValorJson& json, std::string nome) {
     auto superficie = std::make_unique<TSuperficie>(std::move(nome));
-    TValorJson pontos = json.Campo("pontos");
-    pontos.ConfereQuantidade(TSuperficie::NumPontosControle, QStringLiteral("pontos de controle"));
     int k = 1;
-    pontos.ParaCadaItem([&](TValorJson& ponto) {
+    json.Campo("pontos").ParaCadaItem(TSuperficie::NumPontosControle, QStringLiteral("pontos de controle"), [&](TValorJson& ponto) {
         const auto [x, y, z] = CoordenadasLidas(ponto);
         superficie->DefinirPonto(k++, x, y, z);
     });
@@ -270,10 +266,9 @@ std::unique_ptr<TObjeto> ObjetoDaClasse(TClasse classe, TValorJson& json, std::s
             return std::make_unique<TPonto>(std::move(nome), x, y, z);
         }
         case TClasse::Reta: {
-            TValorJson pontos = json.Campo("pontos");
-            pontos.ConfereQuantidade(2, QStringLiteral("pontos"));
             std::vector<TPonto> pontas;
-            pontos.ParaCadaItem([&](TValorJson& ponto) { pontas.push_back(PontoLido(ponto, nome)); });
+            json.Campo("pontos").ParaCadaItem(2, QStringLiteral("pontos"),
+                                              [&](TValorJson& ponto) { pontas.push_back(PontoLido(ponto, nome)); });
             return std::make_unique<TReta>(std::move(nome), std::move(pontas[0]), std::move(pontas[1]));
         }
         case TClasse::Poligono: return ComPontos<TPoligono>(json, std::move(nome));

@@ -23,22 +23,19 @@ QString NomeDoTipo(json_type tipo) {
 }  // namespace
 
 QString TValorJson::Lugar() const {
-    QString lugar;
-    for (std::size_t i = 0; i < profundidade_; ++i) {
-        const TPasso& passo = caminho_[i];
-        if (passo.Campo == nullptr)
-            lugar += QStringLiteral("[%1]").arg(passo.Indice + 1);
-        else
-            lugar += (lugar.isEmpty() ? QString() : QStringLiteral(".")) + QLatin1StringView(passo.Campo);
-    }
+    if (pai_ == nullptr) return {};
+    QString lugar = pai_->Lugar();
+    if (passo_.Campo == nullptr)
+        lugar += QStringLiteral("[%1]").arg(passo_.Indice + 1);
+    else
+        lugar += (lugar.isEmpty() ? QString() : QStringLiteral(".")) + QLatin1StringView(passo_.Campo);
     return lugar;
 }
 
 void TValorJson::FalhaNoItem(std::size_t i, const QString& motivo) const {
-    if (profundidade_ == MaiorProfundidade) Falha(motivo);
-    TValorJson item = *this;
-    item.caminho_[profundidade_] = {nullptr, i};
-    ++item.profundidade_;
+    TValorJson item(valor_);
+    item.pai_ = this;
+    item.passo_ = {nullptr, i};
     item.Falha(motivo);
 }
 
@@ -53,11 +50,9 @@ void TValorJson::FalhaTipo(const QString& esperado) {
 }
 
 TValorJson TValorJson::Filho(simdjson::ondemand::value valor, TPasso passo) const {
-    if (profundidade_ == MaiorProfundidade) throw std::logic_error("TValorJson: documento fundo demais");
     TValorJson filho(valor);
-    filho.caminho_ = caminho_;
-    filho.caminho_[profundidade_] = passo;
-    filho.profundidade_ = profundidade_ + 1;
+    filho.pai_ = this;
+    filho.passo_ = passo;
     return filho;
 }
 
@@ -129,11 +124,6 @@ std::size_t TValorJson::Quantidade() {
     return Obtido(valor_.count_elements());
 }
 
-void TValorJson::ConfereQuantidade(std::size_t quantidade, const QString& oQue) {
-    const std::size_t ha = Quantidade();
-    if (ha != quantidade) Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(oQue).arg(ha));
-}
-
 std::string_view TValorJson::Texto() {
     if (Tipo() != json_type::string) FalhaTipo(QStringLiteral("um texto"));
     return Obtido(valor_.get_string());
@@ -145,9 +135,12 @@ bool TValorJson::Logico() {
 }
 
 double TValorJson::Numero() {
+    double numero = 0;
+    const auto erro = valor_.get_double().get(numero);
+    if (!erro) return numero;
+    if (erro != simdjson::INCORRECT_TYPE) throw TFalhaSintaxe{erro};
     const json_type tipo = Tipo();
-    if (tipo == json_type::number) return Obtido(valor_.get_double());
     if (tipo == json_type::string)
-        if (const std::optional<double> numero = NumeroDoTexto(Obtido(valor_.get_string()))) return *numero;
+        if (const std::optional<double> texto = NumeroDoTexto(Obtido(valor_.get_string()))) return *texto;
     Falha(QStringLiteral("deveria haver um número, mas há %1").arg(NomeDoTipo(tipo)));
 }

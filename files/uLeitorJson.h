@@ -1,11 +1,12 @@
 #pragma once
 #include <QString>
-#include <array>
+#include <cstdint>
 #include <span>
 #include <simdjson.h>
 #include <new>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 // A fault in what a document holds; the text says where and what, in Portuguese.
 class TFalhaConteudo : public std::runtime_error {
@@ -20,7 +21,8 @@ struct TFalhaSintaxe {
 
 // A value of a JSON document read as it streams by (simdjson's On Demand: no
 // document tree), with its place in it for messages that point at the fault: fields
-// by name, list items counted from 1 ("objetos[4].pontos[2]"). Each reading checks
+// by name, list items counted from 1 ("objetos[4].pontos[2]"). A value read from
+// another (a field, an item) lives no longer than it. Each reading checks
 // the value's type and throws TFalhaConteudo when it is not the one asked for, or
 // TFalhaSintaxe when the text is no JSON. A value is read once, in the order of the
 // text, except the fields of an object, which are found in any order. The place is
@@ -41,11 +43,14 @@ public:
 
     // The number of items of a list, counted without reading them.
     std::size_t Quantidade();
-    // Fails unless the list has exactly that many items (oQue names them).
-    void ConfereQuantidade(std::size_t quantidade, const QString& oQue);
-    // Calls ler(TValorJson&) for each item of a list, in order.
+    // Calls ler(TValorJson&) for each item of a list, in order, up to the first
+    // maximo; the others are only counted. Returns how many there are.
     template <class Ler>
-    void ParaCadaItem(Ler&& ler);
+    std::size_t ParaCadaItem(Ler&& ler, std::size_t maximo = SIZE_MAX);
+    // The same for a list that must have exactly that many items (oQue names them):
+    // the first fault in the text is told.
+    template <class Ler>
+    void ParaCadaItem(std::size_t quantidade, const QString& oQue, Ler&& ler);
 
     std::string_view Texto();
     bool Logico();
@@ -63,7 +68,6 @@ private:
         const char* Campo;
         std::size_t Indice;
     };
-    static constexpr std::size_t MaiorProfundidade = 8;
 
     TValorJson Filho(simdjson::ondemand::value valor, TPasso passo) const;
     simdjson::ondemand::json_type Tipo();
@@ -76,8 +80,10 @@ private:
     simdjson::ondemand::value valor_;
     simdjson::ondemand::object objeto_;
     bool ehObjeto_ = false;
-    std::array<TPasso, MaiorProfundidade> caminho_{};
-    std::size_t profundidade_ = 0;
+    // The place: the step from the value that holds this one, which is read while
+    // this one is (none at the root).
+    const TValorJson* pai_ = nullptr;
+    TPasso passo_{};
 };
 
 // The value, or the syntax fault that the parser met.
@@ -91,10 +97,21 @@ T Obtido(simdjson::simdjson_result<T>&& resultado) {
 }
 
 template <class Ler>
-void TValorJson::ParaCadaItem(Ler&& ler) {
+std::size_t TValorJson::ParaCadaItem(Ler&& ler, std::size_t maximo) {
     std::size_t i = 0;
     for (auto item : Lista()) {
-        TValorJson filho = Filho(Obtido(std::move(item)), {nullptr, i++});
-        ler(filho);
+        simdjson::ondemand::value valor = Obtido(std::move(item));
+        if (i < maximo) {
+            TValorJson filho = Filho(valor, {nullptr, i});
+            ler(filho);
+        }
+        ++i;
     }
+    return i;
+}
+
+template <class Ler>
+void TValorJson::ParaCadaItem(std::size_t quantidade, const QString& oQue, Ler&& ler) {
+    const std::size_t ha = ParaCadaItem(std::forward<Ler>(ler), quantidade);
+    if (ha != quantidade) Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(oQue).arg(ha));
 }

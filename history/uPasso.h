@@ -1,20 +1,32 @@
 #pragma once
-#include <QUndoCommand>
+#include <QString>
+#include <cstddef>
 
 class TCena;
+class TObjeto;
 class TVistaCena;
 
-// One step of the history: a command that changed the scene, pushed once it has
-// been carried out. Undoing it gives back exactly the state before; redoing it
-// gives back exactly the state after. Either ends with one redraw.
-class TPasso : public QUndoCommand {
+// Roughly what an object holds in memory.
+std::size_t BytesDoObjeto(const TObjeto& objeto);
+
+// One step of the history: a command that changed the scene, kept once it has been
+// carried out. Undoing it gives back exactly the state before; redoing it gives back
+// exactly the state after. Either ends with one redraw. A change that runs out of
+// memory leaves the scene as it was, and the exception goes on.
+class TPasso {
 public:
-    void undo() final;
-    // The first call comes from the push, when the command has already run.
-    void redo() final;
+    virtual ~TPasso() = default;
+    TPasso(const TPasso&) = delete;
+    TPasso& operator=(const TPasso&) = delete;
+
+    const QString& Nome() const { return nome_; }
+    void Desfazer();
+    void Refazer();
+    // Roughly how many bytes the step keeps now, besides what the scene holds.
+    virtual std::size_t Bytes() const = 0;
 
 protected:
-    TPasso(const QString& nome, TCena& cena, TVistaCena& vista) : QUndoCommand(nome), cena_(cena), vista_(vista) {}
+    TPasso(const QString& nome, TCena& cena, TVistaCena& vista) : nome_(nome), cena_(cena), vista_(vista) {}
 
     virtual void Desfaz() = 0;
     virtual void Refaz() = 0;
@@ -23,7 +35,7 @@ protected:
     TVistaCena& Vista() { return vista_; }
 
 private:
+    QString nome_;
     TCena& cena_;
     TVistaCena& vista_;
-    bool jaFeito_ = true;
 };

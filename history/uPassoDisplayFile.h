@@ -14,10 +14,11 @@ public:
     // The objects that have just been put in slots slot to slot + quantidade − 1.
     static std::unique_ptr<TPassoDisplayFile> Inclusao(const QString& nome, TCena& cena, TVistaCena& vista, int slot,
                                                        int quantidade);
-    // The object that has just been taken out of slot.
-    static std::unique_ptr<TPassoDisplayFile> Exclusao(const QString& nome, TCena& cena, TVistaCena& vista, int slot,
-                                                       std::unique_ptr<TObjeto> objeto);
+    // Takes the object out of slot; out of memory, it stays there.
+    static std::unique_ptr<TPassoDisplayFile> Exclusao(const QString& nome, TCena& cena, TVistaCena& vista, int slot);
     ~TPassoDisplayFile() override;
+
+    std::size_t Bytes() const override;
 
 private:
     TPassoDisplayFile(const QString& nome, TCena& cena, TVistaCena& vista, int slot, int quantidade, bool incluidos);
@@ -30,4 +31,5 @@ private:
     int slot_, quantidade_;
     bool incluidos_;  // whether the step, done, has the objects in the display file
     std::vector<std::unique_ptr<TObjeto>> fora_;
+    std::size_t bytesFora_ = 0;  // what the objects of fora_ hold
 };

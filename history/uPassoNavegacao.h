@@ -22,8 +22,8 @@ public:
     static std::unique_ptr<TPassoNavegacao> Executa(const QString& nome, TCena& cena, TVistaCena& vista,
                                                     TNavegacao navegacao);
 
-    // The bytes the step keeps besides its own fixed size.
-    std::size_t Bytes() const { return correcoes_.Bytes(); }
+    // The step itself and the corrections it keeps.
+    std::size_t Bytes() const override { return sizeof(*this) + correcoes_.Bytes(); }
 
 private:
     TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TNavegacao navegacao, TMapaDosPontos mapa,

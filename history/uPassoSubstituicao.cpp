@@ -16,6 +16,8 @@ std::unique_ptr<TPassoSubstituicao> TPassoSubstituicao::Executa(const QString& n
     return passo;
 }
 
+std::size_t TPassoSubstituicao::Bytes() const { return sizeof(*this) + BytesDoObjeto(*fora_); }
+
 void TPassoSubstituicao::Troca() {
     fora_ = Cena().Substituir(slot_, std::move(fora_));
     // The line shows the kind and the name, which may have changed.

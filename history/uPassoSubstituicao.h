@@ -14,6 +14,8 @@ public:
                                                        std::unique_ptr<TObjeto> novo);
     ~TPassoSubstituicao() override;
 
+    std::size_t Bytes() const override;
+
 private:
     TPassoSubstituicao(const QString& nome, TCena& cena, TVistaCena& vista, int slot);
 

@@ -23,17 +23,20 @@ std::unique_ptr<TPassoTransformacao> TPassoTransformacao::Executa(const QString&
     std::vector<double> antes = CoordenadasDe(objeto);
     try {
         transformacao(objeto);
+        std::vector<double> depois = CoordenadasDe(objeto);
+        if (!MesmosValores(antes, depois))
+            return std::unique_ptr<TPassoTransformacao>(
+                new TPassoTransformacao(nome, cena, vista, slot, std::move(antes), std::move(depois)));
     } catch (...) {
         RestauraCoordenadas(objeto, antes);
         throw;
     }
-    std::vector<double> depois = CoordenadasDe(objeto);
-    if (MesmosValores(antes, depois)) {
-        RestauraCoordenadas(objeto, antes);
-        return nullptr;
-    }
-    return std::unique_ptr<TPassoTransformacao>(
-        new TPassoTransformacao(nome, cena, vista, slot, std::move(antes), std::move(depois)));
+    RestauraCoordenadas(objeto, antes);
+    return nullptr;
+}
+
+std::size_t TPassoTransformacao::Bytes() const {
+    return sizeof(*this) + (antes_.capacity() + depois_.capacity()) * sizeof(double);
 }
 
 void TPassoTransformacao::Desfaz() { RestauraCoordenadas(Cena().DisplayFile(slot_), antes_); }

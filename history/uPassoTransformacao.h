@@ -14,8 +14,8 @@ class TPassoTransformacao : public TPasso {
 public:
     using TTransformacao = std::function<void(TObjeto&)>;
 
-    // Transforms the object of the slot. A transformation that throws leaves the
-    // object exactly as it was and the exception goes on; one that leaves every
+    // Transforms the object of the slot. A transformation that throws (or runs out of
+    // memory) leaves the object exactly as it was and the exception goes on; one that leaves every
     // coordinate as it was in value puts back its bits and makes no step.
     static std::unique_ptr<TPassoTransformacao> Executa(const QString& nome, TCena& cena, TVistaCena& vista, int slot,
                                                         const TTransformacao& transformacao);
@@ -24,6 +24,7 @@ private:
     TPassoTransformacao(const QString& nome, TCena& cena, TVistaCena& vista, int slot, std::vector<double> antes,
                         std::vector<double> depois);
 
+    std::size_t Bytes() const override;
     void Desfaz() override;
     void Refaz() override;
 

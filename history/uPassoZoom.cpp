@@ -9,7 +9,12 @@ std::unique_ptr<TPassoZoom> TPassoZoom::Executa(const QString& nome, TCena& cena
         cena.Window().DefineLimites(antes);
         return nullptr;
     }
-    return std::unique_ptr<TPassoZoom>(new TPassoZoom(nome, cena, vista, antes, cena.Window().Limites()));
+    try {
+        return std::unique_ptr<TPassoZoom>(new TPassoZoom(nome, cena, vista, antes, cena.Window().Limites()));
+    } catch (...) {
+        cena.Window().DefineLimites(antes);
+        throw;
+    }
 }
 
 void TPassoZoom::Desfaz() { Cena().Window().DefineLimites(antes_); }

@@ -17,6 +17,7 @@ private:
     TPassoZoom(const QString& nome, TCena& cena, TVistaCena& vista, TRetanguloWindow antes, TRetanguloWindow depois)
         : TPasso(nome, cena, vista), antes_(antes), depois_(depois) {}
 
+    std::size_t Bytes() const override { return sizeof(*this); }
     void Desfaz() override;
     void Refaz() override;
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "document/uFaltaDeMemoria.h"
 #include "platform/uMensagem.h"
 #include "ui/uCaixaMensagem.h"
 #include "ui/uConversao.h"
@@ -116,7 +117,9 @@ void TFormMain::ListDisplayFileKeyUp(int tecla) {
 }
 
 void TFormMain::btIncluirClick() {
-    if (std::unique_ptr<TObjeto> objeto = PedeObjeto(Cena(), *formIncluir_)) documento_.Adiciona(std::move(objeto));
+    std::unique_ptr<TObjeto> objeto;
+    if (SemFaltarMemoria([&] { objeto = PedeObjeto(Cena(), *formIncluir_); }) && objeto)
+        documento_.Adiciona(std::move(objeto));
 }
 
 void TFormMain::ButtonTransladaClick() {
@@ -141,8 +144,8 @@ void TFormMain::EditaObjeto() {
         MostraMensagem(tr("Nenhum objeto foi selecionado!").toStdString());
         return;
     }
-    std::unique_ptr<TObjeto> editado = ::EditaObjeto(Cena(), slot, *formIncluir_);
-    if (!editado) return;
+    std::unique_ptr<TObjeto> editado;
+    if (!SemFaltarMemoria([&] { editado = ::EditaObjeto(Cena(), slot, *formIncluir_); }) || !editado) return;
     documento_.Substitui(slot, std::move(editado));
     SelecionaSlot(slot);
 }

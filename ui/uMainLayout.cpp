@@ -96,15 +96,21 @@ void TFormMain::CriaMenus() {
 
     // Their texts name the step they would undo or redo: "Desfazer Excluir".
     QMenu* editar = menuBar()->addMenu(tr("&Editar"));
-    QAction* desfazer = documento_.Historico().createUndoAction(this, tr("&Desfazer"));
+    // They run through the document, which keeps the scene as it was when memory runs out.
+    QUndoStack& historico = documento_.Historico();
+    QAction* desfazer = historico.createUndoAction(this, tr("&Desfazer"));
     desfazer->setObjectName(QStringLiteral("ActionDesfazer"));
     desfazer->setShortcuts(QKeySequence::Undo);
-    QAction* refazer = documento_.Historico().createRedoAction(this, tr("&Refazer"));
+    disconnect(desfazer, &QAction::triggered, &historico, &QUndoStack::undo);
+    connect(desfazer, &QAction::triggered, this, &TFormMain::Desfaz);
+    QAction* refazer = historico.createRedoAction(this, tr("&Refazer"));
     refazer->setObjectName(QStringLiteral("ActionRefazer"));
     // Ctrl+Y too, where the platform's binding is another (a key bound twice would do nothing).
     QList<QKeySequence> teclasRefazer = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!teclasRefazer.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) teclasRefazer << QKeySequence(Qt::CTRL | Qt::Key_Y);
     refazer->setShortcuts(teclasRefazer);
+    disconnect(refazer, &QAction::triggered, &historico, &QUndoStack::redo);
+    connect(refazer, &QAction::triggered, this, &TFormMain::Refaz);
     editar->addActions({desfazer, refazer});
     connect(&documento_.Historico(), &QUndoStack::cleanChanged, this, &TFormMain::MostraModificacao);
     editar->addSeparator();
@@ -238,5 +244,11 @@ void TFormMain::MostraArquivo() {
     MostraModificacao();
 }
 
-// The caption has no place for the marker: with no file there is none.
-void TFormMain::MostraModificacao() { setWindowModified(Modificada() && !documento_.Arquivo().isEmpty()); }
+// The caption has no place for the marker: with no file there is none. It follows the
+// history's signals, which must not fail: out of memory, the marker waits for the next.
+void TFormMain::MostraModificacao() {
+    try {
+        setWindowModified(Modificada() && !documento_.Arquivo().isEmpty());
+    } catch (const std::bad_alloc&) {
+    }
+}

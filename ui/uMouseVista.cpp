@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "document/uDocumento.h"
+#include "document/uFaltaDeMemoria.h"
 #include "ui/uArraste.h"
 #include "ui/uFormatacao.h"
 #include "raster/uRedesenho.h"
@@ -82,8 +83,9 @@ void TMouseVista::Pressiona(const QMouseEvent& evento) {
 void TMouseVista::Move(const QMouseEvent& evento) {
     cursor_ = evento.position();
     if (pressao_ && !(evento.buttons() & Qt::LeftButton)) ConcluiArraste();
-    if (pressao_ && !arraste_ && AlemDaFolga(*pressao_, *cursor_))
-        arraste_ = std::make_unique<TArraste>(documento_, pressao_->x(), pressao_->y());
+    if (pressao_ && !arraste_ && AlemDaFolga(*pressao_, *cursor_) &&
+        !SemFaltarMemoria([&] { arraste_ = std::make_unique<TArraste>(documento_, pressao_->x(), pressao_->y()); }))
+        pressao_.reset();  // no drag, and no click either
     if (arraste_ && arraste_->Desloca(cursor_->x(), cursor_->y()))
         documento_.Redesenha();  // which updates the label
     else

@@ -54,17 +54,17 @@ TEST_P(PassoNavegacao, GivesTheCommandsBitsAndBackEveryBitBefore) {
     TVistaMuda vista;
     std::unique_ptr<TPassoNavegacao> passo = TPassoNavegacao::Executa("passo", cena, vista, caso.Navegacao);
     ASSERT_TRUE(passo);
-    passo->redo();  // the push: the command has already run
     for (int vez = 0; vez < 2; ++vez) {
         EXPECT_EQ(Bits(CoordenadasDe(cena)), depois);
         EXPECT_EQ(cena.Perspectiva, referencia.Perspectiva);
         EXPECT_EQ(cena.Distancia, referencia.Distancia);
-        passo->undo();
+        passo->Desfazer();
         EXPECT_EQ(Bits(CoordenadasDe(cena)), antes);
         EXPECT_EQ(cena.Perspectiva, caso.Perspectiva);
-        passo->redo();
+        passo->Refazer();
     }
-    EXPECT_LT(passo->Bytes(), NumCoordenadas(cena) * sizeof(double)) << "it keeps less than the coordinates";
+    EXPECT_LT(passo->Bytes() - sizeof(TPassoNavegacao), NumCoordenadas(cena) * sizeof(double))
+        << "it keeps less than the coordinates";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,8 +109,7 @@ TEST(PassoNavegacaoEnquadramento, SetsTheWindowAndGivesItBack) {
     ASSERT_TRUE(passo);
     EXPECT_EQ(Bits(CoordenadasDe(cena)), antes) << "a move by nothing leaves every bit";
     EXPECT_EQ(cena.Window().GetXwMax(), 100);
-    passo->redo();
-    passo->undo();
+    passo->Desfazer();
     EXPECT_EQ(cena.Window().GetXwMax(), 233);
     EXPECT_EQ(Bits(CoordenadasDe(cena)), antes);
 }

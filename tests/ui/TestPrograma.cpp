@@ -20,17 +20,21 @@ class Programa : public ArquivosMainTeste {
 protected:
     // Without a display: no DISPLAY, no Wayland, no platform chosen; then the
     // variables given (NOME=valor).
-    static void Inicia(QProcess& processo, const QStringList& argumentos, const QStringList& variaveis) {
+    // Through the command invocador (a program and its arguments), when one is given.
+    static void Inicia(QProcess& processo, const QStringList& argumentos, const QStringList& variaveis,
+                       const QStringList& invocador = {}) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(nome);
         for (const QString& variavel : variaveis)
             ambiente.insert(variavel.section(QLatin1Char('='), 0, 0), variavel.section(QLatin1Char('='), 1));
         processo.setProcessEnvironment(ambiente);
-        processo.start(QStringLiteral(QTZ8270_PROGRAMA), argumentos);
+        const QStringList comando = invocador + QStringList{QStringLiteral(QTZ8270_PROGRAMA)} + argumentos;
+        processo.start(comando.front(), comando.mid(1));
     }
-    static TSaida Roda(const QStringList& argumentos, const QStringList& variaveis = {}) {
+    static TSaida Roda(const QStringList& argumentos, const QStringList& variaveis = {},
+                       const QStringList& invocador = {}) {
         QProcess processo;
-        Inicia(processo, argumentos, variaveis);
+        Inicia(processo, argumentos, variaveis, invocador);
         EXPECT_TRUE(processo.waitForFinished(30000)) << "the program did not end";
         return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
                 QString::fromUtf8(processo.readAllStandardOutput()), QString::fromUtf8(processo.readAllStandardError())};
@@ -132,6 +136,27 @@ TEST_F(Programa, AnOutputThatIsTheInputOrEmptyIsRefused) {
         EXPECT_TRUE(saida.Erro.contains(QString::fromUtf8(caso.mensagem))) << saida.Erro.toStdString();
         EXPECT_EQ(Conteudo("cena.svg"), cena);
     }
+}
+
+// Under an address-space limit, as on a machine without the memory: one message
+// naming the file, and exit code 1. (The sanitizers need more address space than any
+// such limit leaves.)
+TEST_F(Programa, OutOfMemoryIsToldNamingTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more than the limit";
+#endif
+    if (!QFile::exists(QStringLiteral("/usr/bin/prlimit"))) GTEST_SKIP() << "no prlimit";
+    QByteArray modelo;
+    for (int i = 0; i < 2000000; ++i) modelo += "v " + QByteArray::number(i) + " 1 0\n";
+    Escreve("grande.obj", modelo);
+    const TSaida saida = Roda({"--exportar-imagem", Caminho("grande.png"), Caminho("grande.obj")}, {},
+                              {QStringLiteral("/usr/bin/prlimit"), QStringLiteral("--as=%1").arg(300 << 20)});
+    EXPECT_EQ(saida.Codigo, 1);
+    // Refused before it is read, or when memory ran out while reading it: either way
+    // one line that names the file.
+    EXPECT_TRUE(saida.Erro.contains(Caminho("grande.obj"))) << saida.Erro.toStdString();
+    EXPECT_FALSE(saida.Erro.contains(QStringLiteral("bad_alloc"))) << saida.Erro.toStdString();
+    EXPECT_FALSE(Existe("grande.png"));
 }
 
 // As the desktop opens a file, with no terminal to read standard error: the window
