@@ -75,21 +75,33 @@ simdjson::ondemand::array TValorJson::Lista() {
     return Obtido(valor_.get_array());
 }
 
+// The field found by going through the object from its start, where every step is
+// checked (simdjson 3.0's find_field_unordered, when it wraps around, takes the
+// object's structure as sound, and a broken object then reaches an unreachable
+// point).
+bool TValorJson::AchaCampo(const char* nome, simdjson::ondemand::value& valor) {
+    simdjson::ondemand::object& objeto = Objeto();
+    Obtido(objeto.reset());
+    for (auto item : objeto) {
+        simdjson::ondemand::field campo = Obtido(std::move(item));
+        if (Obtido(campo.unescaped_key()) == nome) {
+            valor = campo.value();
+            return true;
+        }
+    }
+    return false;
+}
+
 TValorJson TValorJson::Campo(const char* nome) {
     simdjson::ondemand::value campo;
-    const auto erro = Objeto().find_field_unordered(nome).get(campo);
-    if (erro == simdjson::NO_SUCH_FIELD) Falha(QStringLiteral("falta o campo \"%1\"").arg(QLatin1StringView(nome)));
-    if (erro) throw TFalhaSintaxe{erro};
+    if (!AchaCampo(nome, campo)) Falha(QStringLiteral("falta o campo \"%1\"").arg(QLatin1StringView(nome)));
     return Filho(campo, {nome, 0});
 }
 
 bool TValorJson::TemCampo(const char* nome) {
     if (Tipo() != json_type::object) return false;
     simdjson::ondemand::value campo;
-    const auto erro = Objeto().find_field_unordered(nome).get(campo);
-    if (erro == simdjson::NO_SUCH_FIELD) return false;
-    if (erro) throw TFalhaSintaxe{erro};
-    return true;
+    return AchaCampo(nome, campo);
 }
 
 void TValorJson::ConfereOutrosCampos(std::span<const std::string_view> lidos) {

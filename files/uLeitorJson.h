@@ -73,6 +73,7 @@ private:
     simdjson::ondemand::json_type Tipo();
     simdjson::ondemand::object& Objeto();
     simdjson::ondemand::array Lista();
+    bool AchaCampo(const char* nome, simdjson::ondemand::value& valor);
     [[noreturn]] void FalhaTipo(const QString& esperado);
     // Reads the whole value, whatever it holds.
     void Confere();

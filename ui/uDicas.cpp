@@ -88,6 +88,9 @@ constexpr TDica DicasInclusao[] = {
     {"BitBtn1",
      QT_TRANSLATE_NOOP("TDicas",
                        "Copia os quatro pontos \"De\" da superfície escolhida para as linhas \"Para\" da grade")},
+    {"ButtonCor", QT_TRANSLATE_NOOP("TDicas", "A cor do traço do objeto")},
+    {"CheckBoxPreencher", QT_TRANSLATE_NOOP("TDicas", "Preenche o polígono")},
+    {"ButtonCorPreenchimento", QT_TRANSLATE_NOOP("TDicas", "A cor com que o polígono é preenchido")},
     {"Button1", QT_TRANSLATE_NOOP("TDicas", "Inclui o objeto descrito (Enter)")},
     {"Button2", QT_TRANSLATE_NOOP("TDicas", "Fecha sem incluir nada (Esc)")},
 };
@@ -125,6 +128,9 @@ constexpr TDica DicasAcoes[] = {
     {"ActionEnquadrarTudo", QT_TRANSLATE_NOOP("TDicas", "Traz todos os objetos para a vista, movendo-os e com o zoom")},
     {"ActionEnquadrarSelecao",
      QT_TRANSLATE_NOOP("TDicas", "Traz o objeto selecionado para a vista, movendo todos e com o zoom")},
+    {"ActionRecorteCohenSutherland",
+     QT_TRANSLATE_NOOP("TDicas", "Recorta as retas na window pelo algoritmo de Cohen–Sutherland")},
+    {"ActionRecorteLiangBarsky", QT_TRANSLATE_NOOP("TDicas", "Recorta as retas na window pelo algoritmo de Liang–Barsky")},
     {"ActionManual", QT_TRANSLATE_NOOP("TDicas", "Abre este manual do programa")},
     {"ActionSobre", QT_TRANSLATE_NOOP("TDicas", "A versão do programa e a sua licença")},
 };
