@@ -16,6 +16,7 @@
 #include "raster/uRedesenho.h"
 #include "history/uVistaCena.h"
 #include "uCenasDeTeste.h"
+#include "uVistaDeBench.h"
 #include "viewing/uNavegacao.h"
 
 // The history on a scene of 10,000 mixed objects: what undoing and redoing one step
@@ -26,42 +27,17 @@ namespace {
 
 constexpr int NumObjetos = 10000;
 
-// The picture of the main window without its widgets (the steps' list changes are
-// a line each and left out); it times its redraws.
-class TVistaDeBench : public TVistaCena {
-public:
-    explicit TVistaDeBench(TCena& cena) : cena_(cena), imagem_(476, 534, QImage::Format_RGB32) {}
-    void EntradasIncluidas(int, int) override {}
-    void EntradasRetiradas(int, int) override {}
-    void ProjecaoRestaurada() override {}
-    void Redesenha() override {
-        const auto inicio = std::chrono::steady_clock::now();
-        ::Redesenha(cena_, viewport_, imagem_);
-        Segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        ++Redesenhos;
-    }
-
-    double Segundos = 0;
-    int Redesenhos = 0;
-
-private:
-    TCena& cena_;
-    TViewport viewport_ = ViewportInicial();
-    QImage imagem_;
-};
-
 enum class TTipoPasso { Mover, Rotacao, Projecao, Zoom, Transformacao, Exclusao, Inclusao };
 
 std::unique_ptr<TPasso> Executa(TTipoPasso tipo, TCena& cena, TVistaCena& vista) {
     const QString nome = QStringLiteral("passo");
     switch (tipo) {
         case TTipoPasso::Mover:
-            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { Mover(c, TMovimento::Direita); });
+            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::Movimento(TMovimento::Direita));
         case TTipoPasso::Rotacao:
-            return TPassoNavegacao::Executa(nome, cena, vista, [](TCena& c) { RotacionarWindow(c, TEixo::Z, 45); });
+            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::RotacaoDaWindow(TEixo::Z, 45));
         case TTipoPasso::Projecao:
-            return TPassoNavegacao::Executa(nome, cena, vista,
-                                            [](TCena& c) { DefinirProjecao(c, !c.Perspectiva); });
+            return TPassoNavegacao::Executa(nome, cena, vista, TNavegacao::Projecao(!cena.Perspectiva));
         case TTipoPasso::Zoom: return TPassoZoom::Executa(nome, cena, vista, TZoom::Menos);
         case TTipoPasso::Transformacao:
             return TPassoTransformacao::Executa(nome, cena, vista, NumObjetos / 2,

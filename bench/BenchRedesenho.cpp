@@ -11,6 +11,7 @@
 #include "raster/uCanvas.h"
 #include "raster/uRedesenho.h"
 #include "uCenasDeTeste.h"
+#include "uPisoRaster.h"
 #include "uContaAlocacoes.h"
 #include "viewing/uDesenho.h"
 #include "viewing/uNavegacao.h"
@@ -25,54 +26,6 @@ namespace {
 
 constexpr int Largura = 476, Altura = 534;
 constexpr TViewport Viewport{10, Largura - 10, 10, Altura - 10};
-
-struct TSegmentoPixels {
-    int X1, Y1, X2, Y2;
-    QRgb Cor;
-};
-
-// Keeps the pixel segments that a redraw draws, mapped and rounded as the canvas's
-// painter maps and rounds them.
-class TGravadorDePixels : public TDesenhista {
-public:
-    TGravadorDePixels(const TWindow& window) : mapeamento_(Viewport, window) {}
-    std::vector<TSegmentoPixels> Segmentos;
-
-    void CorCaneta(TCor cor) override { cor_ = qRgb(cor.R, cor.G, cor.B); }
-    void DesenhaPonto(double, double) override {}
-    void DesenhaReta(double x1, double y1, double x2, double y2) override {
-        const TPontoViewport a = mapeamento_.Mapeia(x1, y1), b = mapeamento_.Mapeia(x2, y2);
-        const auto xa = Pixel(a.X), ya = Pixel(a.Y), xb = Pixel(b.X), yb = Pixel(b.Y);
-        if (xa && ya && xb && yb) Segmentos.push_back({*xa, *ya, *xb, *yb, cor_});
-    }
-
-private:
-    TMapeamento mapeamento_;
-    QRgb cor_ = 0;
-};
-
-// The textbook all-octant Bresenham, one pixel at a time.
-void Bresenham(QImage& imagem, const TSegmentoPixels& s) {
-    uchar* const bits = imagem.bits();
-    const qsizetype porLinha = imagem.bytesPerLine();
-    int x = s.X1, y = s.Y1;
-    const int dx = std::abs(s.X2 - x), passoX = x < s.X2 ? 1 : -1;
-    const int dy = -std::abs(s.Y2 - y), passoY = y < s.Y2 ? 1 : -1;
-    int erro = dx + dy;
-    for (;;) {
-        reinterpret_cast<QRgb*>(bits + y * porLinha)[x] = s.Cor;
-        if (x == s.X2 && y == s.Y2) break;
-        const int dobro = 2 * erro;
-        if (dobro >= dy) {
-            erro += dy;
-            x += passoX;
-        }
-        if (dobro <= dx) {
-            erro += dx;
-            y += passoY;
-        }
-    }
-}
 
 enum class TVista { Inicial, Limite, InicialPerspectiva, LimitePerspectiva };
 
@@ -93,8 +46,7 @@ void ContraOPiso(benchmark::State& estado, const std::function<void(TCena&)>& mo
 
     QImage imagem(Largura, Altura, QImage::Format_RGB32);
     Redesenha(cena, Viewport, imagem);  // the first redraw sizes the visible list
-    TGravadorDePixels gravador(cena.Window());
-    DesenhaVisiveis(cena, gravador);
+    const std::vector<TSegmentoPixels> segmentos = SegmentosFinais(cena, Viewport);
 
     double piso = 0;
     std::size_t alocacoes = 0;
@@ -104,15 +56,12 @@ void ContraOPiso(benchmark::State& estado, const std::function<void(TCena&)>& mo
         alocacoes += ContaAlocacoes::Alocacoes() - antes;
         benchmark::ClobberMemory();
         estado.PauseTiming();
-        const auto inicio = std::chrono::steady_clock::now();
-        for (const TSegmentoPixels& s : gravador.Segmentos) Bresenham(imagem, s);
-        benchmark::ClobberMemory();
-        piso += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        piso += TempoDoPiso(imagem, segmentos);
         estado.ResumeTiming();
     }
     const double n = double(estado.iterations());
     estado.counters["piso_ms"] = 1e3 * piso / n;
-    estado.counters["segmentos"] = double(gravador.Segmentos.size());
+    estado.counters["segmentos"] = double(segmentos.size());
     estado.counters["alocacoes"] = double(alocacoes) / n;
     estado.counters["bytes_por_objeto"] = bytesPorObjeto;
     // The redraw's own time per iteration over the floor's.

@@ -262,10 +262,10 @@ void TDocumento::Transforma(int slot, const QString& nome, const TTransformacao&
     Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
 }
 
-void TDocumento::Navega(const QString& nome, std::function<void(TCena&)> comando) {
+void TDocumento::Navega(const QString& nome, const TNavegacao& navegacao) {
     std::unique_ptr<TPasso> passo;
     try {
-        passo = TPassoNavegacao::Executa(nome, cena_, avisos_, std::move(comando));
+        passo = TPassoNavegacao::Executa(nome, cena_, avisos_, navegacao);
     } catch (const std::bad_alloc&) {
         FaltouMemoria();
         return;
@@ -273,17 +273,15 @@ void TDocumento::Navega(const QString& nome, std::function<void(TCena&)> comando
     Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
 }
 
-void TDocumento::Navega(TMovimento movimento) {
-    Navega(NomeDoMovimento(movimento), [movimento](TCena& cena) { Mover(cena, movimento); });
-}
+void TDocumento::Navega(TMovimento movimento) { Navega(NomeDoMovimento(movimento), TNavegacao::Movimento(movimento)); }
 
 void TDocumento::RotacionaWindow(TEixo eixo, int angulo) {
-    Navega(NomeDaRotacao(eixo), [eixo, angulo](TCena& cena) { ::RotacionarWindow(cena, eixo, angulo); });
+    Navega(NomeDaRotacao(eixo), TNavegacao::RotacaoDaWindow(eixo, angulo));
 }
 
 void TDocumento::DefineProjecao(bool perspectiva) {
     const QString nome = perspectiva ? tr("Projeção Perspectiva") : tr("Projeção Paralela");
-    Navega(nome, [perspectiva](TCena& cena) { DefinirProjecao(cena, perspectiva); });
+    Navega(nome, TNavegacao::Projecao(perspectiva));
 }
 
 void TDocumento::DefineAlgoritmoRecorte(TAlgoritmoRecorte algoritmo) {
@@ -300,8 +298,7 @@ void TDocumento::DefineAlgoritmoRecorte(TAlgoritmoRecorte algoritmo) {
 void TDocumento::Arrasta(double dx, double dy) {
     std::unique_ptr<TPasso> passo;
     try {
-        passo = TPassoNavegacao::Executa(tr("Arrastar"), cena_, avisos_,
-                                         [dx, dy](TCena& cena) { Arrastar(cena, dx, dy); });
+        passo = TPassoNavegacao::Executa(tr("Arrastar"), cena_, avisos_, TNavegacao::Arraste(dx, dy));
     } catch (const std::bad_alloc&) {
         FaltouMemoria();
         return;
@@ -310,8 +307,7 @@ void TDocumento::Arrasta(double dx, double dy) {
 }
 
 void TDocumento::ZoomNoCursor(TZoom zoom, int passos, double x, double y) {
-    Navega(zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -"),
-           [=](TCena& cena) { ZoomNoPonto(cena, zoom, passos, x, y); });
+    Navega(zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -"), ZoomNoPonto(cena_, zoom, passos, x, y));
 }
 
 void TDocumento::EnquadraTudo() { Enquadra(tr("Enquadrar tudo"), CaixaDaCena(cena_)); }
@@ -320,7 +316,8 @@ void TDocumento::EnquadraSlot(int slot) { Enquadra(tr("Enquadrar seleção"), Ca
 
 void TDocumento::Enquadra(const QString& nome, const std::optional<TCaixa>& caixa) {
     if (!caixa) return;
-    Navega(nome, [caixa = *caixa](TCena& cena) { Enquadrar(cena, caixa); });
+    const TEnquadramento enquadramento = EnquadramentoDe(cena_, *caixa);
+    Navega(nome, TNavegacao::MovimentoEWindow(enquadramento.Deslocamento, enquadramento.Limites));
 }
 
 void TDocumento::AplicaZoom(TZoom zoom) {

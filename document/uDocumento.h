@@ -127,7 +127,7 @@ private:
     // when the command stands.
     template <class Mostra>
     bool Conclui(std::unique_ptr<TPasso> passo, Mostra mostra, const QString& arquivo = {});
-    void Navega(const QString& nome, std::function<void(TCena&)> comando);
+    void Navega(const QString& nome, const TNavegacao& navegacao);
     // Tells the view; out of memory, the view is marked out of date instead.
     template <class Aviso>
     void Avisa(Aviso aviso);

@@ -1,38 +1,43 @@
 #pragma once
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "history/uCorrecoes.h"
 #include "history/uPasso.h"
+#include "viewing/uNavegacao.h"
 #include "viewing/uWindow.h"
 
-// A command that changes the coordinates of every object and perhaps the projection
-// or the window (the moves, the window rotation, the projection switch, framing).
-// The step keeps only the state before; redoing runs the command again on it, and
-// the same arithmetic on the same bits gives the same bits.
+// A command that changes the coordinates of every object by one map and perhaps
+// the projection or the window (the moves, the drag, the window rotation, the
+// projection switch, framing). Undoing applies the map's inverse to every point
+// and puts right, bit for bit, the few values that its rounding does not give
+// back, which are all the step keeps of the points (TCorrecoes), then puts back
+// the projection and the window's bounds; redoing applies the map again, and the
+// same arithmetic on the same bits gives the same bits.
 class TPassoNavegacao : public TPasso {
 public:
-    using TComando = std::function<void(TCena&)>;
-
-    // Runs comando on the scene. When it left every coordinate, the projection and
-    // the window as they were in value (an empty display file, a turn by 0), the
-    // scene is put back bit for bit and there is no step.
+    // Carries out the command. When it would leave every coordinate, the projection
+    // and the window as they are in value (an empty display file, a turn by 0), the
+    // scene is left untouched and there is no step. Running out of memory while the
+    // step is made leaves the scene as it was.
     static std::unique_ptr<TPassoNavegacao> Executa(const QString& nome, TCena& cena, TVistaCena& vista,
-                                                    TComando comando);
+                                                    TNavegacao navegacao);
+
+    // The step itself and the corrections it keeps.
+    std::size_t Bytes() const override { return sizeof(*this) + correcoes_.Bytes(); }
 
 private:
-    TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TComando comando);
+    TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TNavegacao navegacao, TMapaDosPontos mapa,
+                    TCorrecoes correcoes);
 
-    std::size_t Bytes() const override;
     void Desfaz() override;
-    // Runs the command again; one that throws leaves the state before.
     void Refaz() override;
-    bool MudouACena();
-    void RestauraAntes();
+    // The command on the scene as it is before it.
+    void Aplica();
 
-    std::vector<double> coordenadas_;
+    TNavegacao navegacao_;
+    TMapaDosPontos mapa_;
+    TCorrecoes correcoes_;
     TRetanguloWindow limites_;
     bool perspectiva_;
     double distancia_;
-    TComando comando_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Dense matrix of doubles, 1-based, rows first; element (i, j) is stored at
@@ -19,6 +20,7 @@ public:
         if (i < 1 || i > linhas_) LinhaForaDaMatriz(i);
         return elementos_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_);
     }
+    double* Linha(int i) { return const_cast<double*>(std::as_const(*this).Linha(i)); }
 
     // A · B; when A's columns differ from B's rows, tells the user and gives no matrix.
     static std::optional<TMatriz> Multiplicar(const TMatriz& A, const TMatriz& B);

@@ -6,14 +6,13 @@ namespace {
 
 template <class Mudanca>
 void ParaCadaLinha(TMatriz& pontos, Mudanca mudanca) {
+    if (pontos.Colunas() < 3) {
+        if (pontos.Linhas() > 0) pontos.ObterElemento(1, 3);  // says which element is missing
+        return;
+    }
     for (int i = 1; i <= pontos.Linhas(); ++i) {
-        double x = pontos.ObterElemento(i, 1);
-        double y = pontos.ObterElemento(i, 2);
-        double z = pontos.ObterElemento(i, 3);
-        mudanca(x, y, z);
-        pontos.DefinirElemento(i, 1, x);
-        pontos.DefinirElemento(i, 2, y);
-        pontos.DefinirElemento(i, 3, z);
+        double* linha = pontos.Linha(i);
+        mudanca(linha[0], linha[1], linha[2]);
     }
 }
 
@@ -48,5 +47,6 @@ void EscalonaLinhas(TMatriz& pontos, double sx, double sy, double sz) {
 }
 
 void RotacionaLinhas(TMatriz& pontos, TEixo eixo, int angulo) {
-    ParaCadaLinha(pontos, [&](double& x, double& y, double& z) { RotacionaCoordenadas(x, y, z, eixo, angulo); });
+    const TRotacao rotacao(eixo, angulo);
+    ParaCadaLinha(pontos, [&](double& x, double& y, double& z) { rotacao.Aplica(x, y, z); });
 }

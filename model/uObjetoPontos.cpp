@@ -30,7 +30,8 @@ std::optional<TPonto> TObjetoPontos::Centro() const {
 
 void TObjetoPontos::Rotacionar(int modo, int eixo, int angulo) {
     auto gira = [&] {
-        for (TPonto& p : pontos_) Rotaciona(p, TModoRotacao::Origem, EixoDe(eixo), angulo);
+        const TRotacao rotacao(EixoDe(eixo), angulo);
+        for (TPonto& p : pontos_) rotacao.Aplica(p.X, p.Y, p.Z);
     };
     TransformaEmTorno(*this, ModoDe(modo) == TModoRotacao::Centro, gira);
 }

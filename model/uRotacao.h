@@ -18,6 +18,35 @@ inline void Rotaciona(TObjeto& objeto, TModoRotacao modo, TEixo eixo, int angulo
     objeto.Rotacionar(static_cast<int>(modo), static_cast<int>(eixo), angulo);
 }
 
-// Turns (X, Y, Z) about a coordinate axis through the origin by a whole number of
-// degrees; every new value is computed from the old ones.
+// A turn about a coordinate axis through the origin by a whole number of degrees,
+// its cosine and sine worked out once for every point it turns.
+class TRotacao {
+public:
+    TRotacao(TEixo eixo, int angulo);
+
+    // Every new value is computed from the old ones.
+    void Aplica(double& X, double& Y, double& Z) const {
+        const double x = X, y = Y, z = Z;
+        switch (eixo_) {
+            case TEixo::X:
+                Y = y * c_ - z * s_;
+                Z = y * s_ + z * c_;
+                break;
+            case TEixo::Y:
+                X = x * c_ + z * s_;
+                Z = -x * s_ + z * c_;
+                break;
+            case TEixo::Z:
+                X = x * c_ - y * s_;
+                Y = x * s_ + y * c_;
+                break;
+        }
+    }
+
+private:
+    TEixo eixo_;
+    double c_, s_;
+};
+
+// Turns (X, Y, Z) once (TRotacao).
 void RotacionaCoordenadas(double& X, double& Y, double& Z, TEixo eixo, int angulo);

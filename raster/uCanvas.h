@@ -3,10 +3,7 @@
 #include <QRgb>
 #include <span>
 
-// A pixel of the picture: column X, row Y.
-struct TPixel {
-    int X, Y;
-};
+#include "viewing/uViewport.h"
 
 // Drawing on a retained picture, straight into its scan lines. Every operation is
 // clipped to the image: no coordinate, however large, writes outside it, and the

@@ -4,11 +4,8 @@
 #include "viewing/uViewport.h"
 
 // Draws world coordinates onto a canvas through the world-to-viewport mapping of
-// the window as it is when the painter is made (the one window whose bounds every
-// TWindow shares; the painter keeps its mapping, not the window). Viewport coordinates go to the
-// nearest pixel, halves to even; a point or segment with a coordinate that is not
-// finite or does not fit an int is not drawn.
-class TDesenhistaCanvas : public TDesenhista {
+// the window as it is when the painter is made (TDesenhistaPixels).
+class TDesenhistaCanvas final : public TDesenhistaPixels {
 public:
     // The canvas must outlive the painter. A point's marker reaches raioMarcador
     // pixels from its centre each way.
@@ -16,7 +13,10 @@ public:
 
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
-    void DesenhaReta(double x1, double y1, double x2, double y2) override;
+    void DesenhaSegmento(TPixel a, TPixel b) override { canvas_.Segmento(a.X, a.Y, b.X, b.Y); }
+    void DesenhaSegmentos(std::span<const TParDePixels> segmentos) override {
+        for (const TParDePixels& s : segmentos) canvas_.Segmento(s.A.X, s.A.Y, s.B.X, s.B.Y);
+    }
     // Filled inside the viewport's frame only, so that the frame stays whole; the
     // vertices go to the nearest pixel as the ends of segments do.
     void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override;
@@ -24,6 +24,5 @@ public:
 private:
     TCanvas& canvas_;
     TViewport viewport_;
-    TMapeamento mapeamento_;
     int raioMarcador_;
 };

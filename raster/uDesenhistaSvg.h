@@ -1,5 +1,7 @@
 #pragma once
 #include <QPainter>
+#include <QPainterPath>
+#include <vector>
 
 #include "viewing/uDesenho.h"
 #include "viewing/uViewport.h"
@@ -8,8 +10,11 @@
 // pixels the canvas fills: the same rounding to the nearest pixel, and each pixel
 // stroked through its centre. A segment runs between the centres of its end pixels
 // with square caps, so both are covered; a point's marker is the circle inscribed
-// in its 5 × 5 box, filled white.
-class TDesenhistaSvg : public TDesenhista {
+// in its 5 × 5 box, filled white. The segments drawn one after another in one
+// colour are one path (and their single pixels one run of squares): one element
+// for a whole model instead of one per segment, in the same order of colours, so
+// the same picture.
+class TDesenhistaSvg final : public TDesenhistaPixels {
 public:
     // The painter must outlive the painter of strokes; the window is mapped as it
     // is when it is made.
@@ -17,17 +22,20 @@ public:
 
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
-    void DesenhaReta(double x1, double y1, double x2, double y2) override;
+    void DesenhaSegmento(TPixel a, TPixel b) override;
     // The polygon through the centres of the pixels its vertices round to, filled by
     // the even–odd rule with no stroke, kept inside the frame as on the canvas.
     void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override;
 
     // The frame's outline, the second corner exclusive as on the canvas.
     void Moldura(TCor cor);
+    // Writes what is still held of the last colour: before the painter ends.
+    void Conclui();
 
 private:
     QPainter& pintor_;
     TViewport viewport_;
-    TMapeamento mapeamento_;
     QColor cor_;
+    QPainterPath tracos_;         // the segments of the colour not yet written
+    std::vector<QRectF> pixels_;  // and its segments of one pixel
 };

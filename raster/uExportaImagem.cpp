@@ -47,6 +47,7 @@ QByteArray Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
     desenhista.Moldura(Cores::Azul);
     cena.MontaVisiveis();
     DesenhaVisiveis(cena, desenhista);
+    desenhista.Conclui();
     pintor.end();
     return bytes;
 }

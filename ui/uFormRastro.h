@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "viewing/uCena.h"
 #include "viewing/uViewport.h"
@@ -23,10 +26,34 @@ public:
     void Atualiza(const TCena& cena, const TViewport& viewport);
 
 private:
-    void MostraPontos(const TObjeto& objeto);
+    enum TColuna { Mundo, NaFrente, Projetada, Codigos, Visivel, Pixels, Resultado, NumColunas };
+    // A row of the table: its heading and the text of each column.
+    struct TLinha {
+        QString Titulo;
+        QString Celulas[NumColunas];
+    };
+
+    void MostraPontos(const std::vector<double>& coordenadas);
     void MostraPassagens(const TCena& cena, const TViewport& viewport);
-    int NovaLinha(const QString& titulo);
+    TLinha& NovaLinha(const QString& titulo);
+    // Brings the table to linhas_.
+    void Preenche();
+
+    // Everything the table's text is made of, as it was at the last refill.
+    struct TFonte {
+        const TObjeto* Objeto;
+        std::string Titulo;
+        std::vector<double> Coordenadas;
+        std::vector<TPassagem> Passagens;
+        bool Perspectiva;
+        double Distancia;
+        TViewport Viewport;
+        TRetanguloWindow Window;
+        bool operator==(const TFonte& outra) const;  // bit for bit
+    };
 
     QLabel* titulo_;
     QTableWidget* tabela_;
+    std::optional<TFonte> fonte_;
+    std::vector<TLinha> linhas_;  // what the table is to show; kept, so that refills reuse it
 };

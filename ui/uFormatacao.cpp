@@ -46,6 +46,13 @@ QString Exponencial(const TDecimal& d, const QString& separador) {
 }
 }  // namespace
 
+QString FormataNumero(double valor, std::chars_format formato, int precisao) {
+    char texto[400];  // the widest fixed double with its digits
+    const char* fim = std::to_chars(texto, texto + sizeof texto, valor, formato, precisao).ptr;
+    QString numero = QString::fromLatin1(texto, fim - texto);
+    return numero.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 QString FormataGeral(double valor) {
     if (std::isnan(valor)) return QStringLiteral("NAN");
     if (std::isinf(valor)) return valor > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -21,11 +20,7 @@
 
 namespace {
 
-QString Coordenada(double valor) {
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(valor, 'f', 2);
-}
+QString Coordenada(double valor) { return FormataNumero(valor, std::chars_format::fixed, 2); }
 
 bool AlemDaFolga(QPointF de, QPointF para) {
     return std::hypot(para.x() - de.x(), para.y() - de.y()) > TMouseVista::FolgaDoClique;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
+#include <tuple>
 
 #include "viewing/uCaixaVisao.h"
 
@@ -23,8 +25,12 @@ TXYZ Linha(const TMatriz& matriz, int i) {
 // One redraw's drawing: how the scene is seen and where it is drawn. Every
 // generated segment is seen like a line of the display file, through the pipeline.
 struct TDesenho {
+    TDesenho(TPipeline pipeline, TDesenhista& desenhista)
+        : Pipeline(pipeline), Desenhista(desenhista), Pixels(dynamic_cast<TDesenhistaPixels*>(&desenhista)) {}
+
     TPipeline Pipeline;
     TDesenhista& Desenhista;
+    TDesenhistaPixels* Pixels;  // the same painter when it draws onto pixels
 
     void Segmento(TXYZ a, TXYZ b) const {
         if (Pipeline.Segmento(a, b)) Desenhista.DesenhaReta(a.X, a.Y, b.X, b.Y);
@@ -58,6 +64,49 @@ bool BezierInvisivel(const TPipeline& pipeline, const TXYZ (&p)[4], double dt) {
     return caixa.Invisivel();
 }
 
+// The control points of the same cubic over [a, b]: its blossoms (a, a, a),
+// (a, a, b), (a, b, b) and (b, b, b), by de Casteljau's construction with a
+// parameter per level.
+TXYZ Blossom(const TXYZ (&p)[4], double u, double v, double w) {
+    const TXYZ a01 = Em(p[0], p[1], u), a12 = Em(p[1], p[2], u), a23 = Em(p[2], p[3], u);
+    return Em(Em(a01, a12, v), Em(a12, a23, v), w);
+}
+
+bool TrechoInvisivel(const TPipeline& pipeline, const TXYZ (&p)[4], double a, double b) {
+    TCaixaVisao caixa(pipeline);
+    for (const TXYZ& q : {Blossom(p, a, a, a), Blossom(p, a, a, b), Blossom(p, a, b, b), Blossom(p, b, b, b)})
+        caixa.Inclui(q);
+    return caixa.Invisivel();
+}
+
+// The samples at t = 0, dt, 2·dt, … (t accumulated step by step) up to the first at
+// or past 1, each joined to the next. They are taken a run at a time: a run whose
+// piece of curve lies where nothing within its hull is seen (a small window on a
+// large curve) is stepped over, its segments not even worked out, since none of
+// them would be drawn; the others give exactly the samples of one long loop. A
+// traced curve records every segment.
+void AmostrasBezier(const TDesenho& desenho, const TBezier& curva, const TXYZ (&p)[4], double dt) {
+    constexpr int SegmentosPorTrecho = 64;
+    const bool poda = !desenho.Pipeline.Rastreando();
+    double t = 0;
+    std::optional<TXYZ> anterior;
+    while (t < 1) {
+        double fim = t;
+        for (int k = 0; k < SegmentosPorTrecho && fim < 1; ++k) fim += dt;
+        if (poda && TrechoInvisivel(desenho.Pipeline, p, t, fim)) {
+            t = fim;
+            anterior.reset();
+            continue;
+        }
+        if (!anterior) anterior = curva.AvaliarCoordenadas(t);
+        for (; t < fim; t += dt) {
+            const TXYZ proximo = curva.AvaliarCoordenadas(t + dt);
+            desenho.Segmento(*anterior, proximo);
+            anterior = proximo;
+        }
+    }
+}
+
 void Bezier(const TDesenho& desenho, const TBezier& curva) {
     if (curva.NumPontos() < 4) return;
     desenho.Desenhista.CorCaneta(Caneta(curva, Cores::Roxo));
@@ -67,13 +116,7 @@ void Bezier(const TDesenho& desenho, const TBezier& curva) {
     if (dt && BezierInvisivel(desenho.Pipeline, p, *dt)) return;
     desenho.Segmento(p[0], p[1]);
     desenho.Segmento(p[2], p[3]);
-    if (!dt) return;
-    TXYZ anterior = curva.AvaliarCoordenadas(0);
-    for (double t = 0; t < 1; t += *dt) {
-        const TXYZ proximo = curva.AvaliarCoordenadas(t + *dt);
-        desenho.Segmento(anterior, proximo);
-        anterior = proximo;
-    }
+    if (dt) AmostrasBezier(desenho, curva, p, *dt);
 }
 
 // The points first to last lie where nothing within their hull is seen: a spline
@@ -124,12 +167,74 @@ std::optional<int> VerticeLigado(double ligacao, int numVertices) {
     return static_cast<int>(v);
 }
 
+// A wireframe's vertex as the redraw sees it, worked out once for all its links:
+// when it lies inside (TPipeline::Interior), where it is seen and the pixel it
+// lands on.
+struct TVerticeVisto {
+    bool Interior;
+    bool ComPixel;  // inside, and landing on a pixel of a painter onto pixels
+    TPixel Pixel;
+    TXYZ Visto;
+};
+
+// A vertex table's worth of vertices, each with all its links.
+constexpr int MaxVistos = std::tuple_size_v<TTabelaVertices>;
+
+// What the pipeline and the painter would do to every link, with each vertex worked
+// out once: a link between two inside vertices goes straight to the painter (the
+// pipeline would hand it on unchanged), any other through the whole pipeline. The
+// links between pixels are handed over together at the end: in the object's one
+// pen, their order changes nothing.
+void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, int colunas) {
+    const int n = objeto.QuantidadeVertices();
+    TVerticeVisto vistos[MaxVistos];
+    TCaixaVisao caixa(desenho.Pipeline);
+    for (int i = 1; i <= n; ++i) {
+        const TXYZ p = Linha(objeto.MatrizVertices, i);
+        caixa.Inclui(p);
+        TVerticeVisto& v = vistos[i - 1];
+        const std::optional<TXYZ> visto = desenho.Pipeline.Interior(p);
+        v.Interior = visto.has_value();
+        v.ComPixel = false;
+        if (!visto) continue;
+        v.Visto = *visto;
+        if (!desenho.Pixels) continue;
+        const std::optional<TPixel> pixel = desenho.Pixels->PixelDe(visto->X, visto->Y);
+        v.ComPixel = pixel.has_value();
+        if (pixel) v.Pixel = *pixel;
+    }
+    if (caixa.Invisivel()) return;
+    TParDePixels diretos[MaxVistos * TObjeto3d::MaxLigacoes];
+    std::size_t numDiretos = 0;
+    for (int i = 1; i <= n; ++i) {
+        const TVerticeVisto& a = vistos[i - 1];
+        const double* ligacoes = objeto.MatrizLigacoes.Linha(i);
+        for (int j = 0; j < colunas && ligacoes[j] != 0.0; ++j) {
+            const std::optional<int> ligado = VerticeLigado(ligacoes[j], n);
+            if (!ligado) continue;
+            const TVerticeVisto& b = vistos[*ligado - 1];
+            if (a.ComPixel && b.ComPixel)
+                diretos[numDiretos++] = {a.Pixel, b.Pixel};
+            else if (!(a.Interior && b.Interior))
+                desenho.Segmento(Linha(objeto.MatrizVertices, i), Linha(objeto.MatrizVertices, *ligado));
+            else if (!desenho.Pixels)
+                desenho.Desenhista.DesenhaReta(a.Visto.X, a.Visto.Y, b.Visto.X, b.Visto.Y);
+        }
+    }
+    if (numDiretos > 0) desenho.Pixels->DesenhaSegmentos(std::span(diretos, numDiretos));
+}
+
 void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto) {
     const int n = objeto.QuantidadeVertices();
+    const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
+    // A vertex table's worth fits on the stack; a traced object records every link.
+    if (n <= MaxVistos && !desenho.Pipeline.Rastreando()) {
+        LigacoesVistas(desenho, objeto, colunas);
+        return;
+    }
     TCaixaVisao caixa(desenho.Pipeline);
     for (int i = 1; i <= n; ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
     if (caixa.Invisivel()) return;
-    const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
     for (int i = 1; i <= n; ++i) {
         const TXYZ p = Linha(objeto.MatrizVertices, i);
         const double* ligacoes = objeto.MatrizLigacoes.Linha(i);

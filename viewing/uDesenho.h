@@ -7,6 +7,7 @@
 #include "curves/uSuperficie.h"
 #include "model/uObjeto3d.h"
 #include "viewing/uCena.h"
+#include "viewing/uViewport.h"
 
 // Drawing the visible list. The scene says what to draw in world X and Y (after
 // projection); a TDesenhista maps that onto a surface. Curves, surfaces and
@@ -48,6 +49,34 @@ public:
         (void)vertices;
         (void)cor;
     }
+};
+
+// A painter onto pixels: world coordinates are mapped through the window as it is
+// when the painter is made (the one window whose bounds every TWindow shares; the
+// painter keeps its mapping, not the window), then go to the nearest pixel, halves
+// to even. A segment with an end that is not finite or does not land on an int is
+// not drawn. Ends that many segments share are mapped once (PixelDe) and their
+// segments drawn between the pixels.
+class TDesenhistaPixels : public TDesenhista {
+public:
+    std::optional<TPixel> PixelDe(double x, double y) const { return ::PixelDe(mapeamento_.Mapeia(x, y)); }
+    void DesenhaReta(double x1, double y1, double x2, double y2) final {
+        const std::optional<TPixel> a = PixelDe(x1, y1), b = PixelDe(x2, y2);
+        if (a && b) DesenhaSegmento(*a, *b);
+    }
+    // The segment between two pixels, both included.
+    virtual void DesenhaSegmento(TPixel a, TPixel b) = 0;
+    // Segments all in the pen's colour, in any order: the same as one at a time.
+    virtual void DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
+        for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
+    }
+
+protected:
+    TDesenhistaPixels(const TViewport& viewport, const TWindow& window) : mapeamento_(viewport, window) {}
+    const TMapeamento& Mapeamento() const { return mapeamento_; }
+
+private:
+    TMapeamento mapeamento_;
 };
 
 // Draws the visible list in order, each entry over the earlier ones: green for

@@ -97,16 +97,21 @@ void Ajusta(TObjeto& objeto, const TAjuste& ajuste) {
     if (ajuste.Cx != 0 || ajuste.Cy != 0) objeto.Transladar(ajuste.Cx, ajuste.Cy, 0);
 }
 
-void Enquadrar(TCena& cena, const TCaixa& caixa) {
+TEnquadramento EnquadramentoDe(const TCena& cena, const TCaixa& caixa) {
     const TRetanguloWindow w = cena.Window().Limites();
-    const double dx = Centro(w.XMin, w.XMax) - Centro(caixa.XMin, caixa.XMax);
-    const double dy = Centro(w.YMin, w.YMax) - Centro(caixa.YMin, caixa.YMax);
-    const double dz = cena.Distancia - caixa.ZMin;
-    if (dx != 0 || dy != 0 || dz != 0)
-        for (int slot = 1; slot <= cena.NumObjetos(); ++slot) cena.DisplayFile(slot).Transladar(dx, dy, dz);
+    const TXYZ deslocamento{Centro(w.XMin, w.XMax) - Centro(caixa.XMin, caixa.XMax),
+                            Centro(w.YMin, w.YMax) - Centro(caixa.YMin, caixa.YMax), cena.Distancia - caixa.ZMin};
     const double passos = PassosDeZoom(w, 2 * MeiaExtensao(caixa.XMin, caixa.XMax),
                                        2 * MeiaExtensao(caixa.YMin, caixa.YMax));
-    if (passos == 0) return;
+    if (passos == 0) return {deslocamento, w};
     const double d = PassoZoom * passos;
-    cena.Window().DefineLimites({w.XMin + d, w.XMax - d, w.YMin + d, w.YMax - d});
+    return {deslocamento, {w.XMin + d, w.XMax - d, w.YMin + d, w.YMax - d}};
+}
+
+void Enquadrar(TCena& cena, const TCaixa& caixa) {
+    const TEnquadramento e = EnquadramentoDe(cena, caixa);
+    const TXYZ& d = e.Deslocamento;
+    if (d.X != 0 || d.Y != 0 || d.Z != 0)
+        for (int slot = 1; slot <= cena.NumObjetos(); ++slot) cena.DisplayFile(slot).Transladar(d.X, d.Y, d.Z);
+    cena.Window().DefineLimites(e.Limites);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/uObjeto.h"
+#include "model/uXYZ.h"
 #include "viewing/uWindow.h"
 
 class TCena;
@@ -57,3 +58,11 @@ void Ajusta(TObjeto& objeto, const TAjuste& ajuste);
 // stopping at the zoom limit. The window's bounds are set once, with the sum of
 // the steps.
 void Enquadrar(TCena& cena, const TCaixa& caixa);
+
+// What framing the box does: the move of every object and the window's bounds
+// after it (the same bounds when no step is taken).
+struct TEnquadramento {
+    TXYZ Deslocamento;
+    TRetanguloWindow Limites;
+};
+TEnquadramento EnquadramentoDe(const TCena& cena, const TCaixa& caixa);

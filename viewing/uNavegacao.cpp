@@ -15,6 +15,29 @@ void Transladar(TCena& cena, double dx, double dy, double dz) {
     ParaCadaObjeto(cena, [=](TObjeto& objeto) { objeto.Transladar(dx, dy, dz); });
 }
 
+// Every object moves the other way.
+TXYZ Deslocamento(TMovimento movimento) {
+    const double p = PassoMovimento;
+    switch (movimento) {
+        case TMovimento::Direita: return {-p, 0, 0};
+        case TMovimento::Esquerda: return {p, 0, 0};
+        case TMovimento::Cima: return {0, -p, 0};
+        case TMovimento::Baixo: return {0, p, 0};
+        case TMovimento::Aproximar: return {0, 0, -p};
+        case TMovimento::Afastar: return {0, 0, p};
+    }
+    return {0, 0, 0};
+}
+
+// −INT_MIN does not fit in an int; 2^31 degrees is the same turn as 128.
+int Oposto(int angulo) { return angulo == INT_MIN ? static_cast<int>(-static_cast<long long>(angulo) % 360) : -angulo; }
+
+// The shift in Z that switching to the mode gives every object.
+double DeslocamentoDaProjecao(const TCena& cena, bool perspectiva) {
+    if (perspectiva == cena.Perspectiva) return 0;
+    return perspectiva ? TCena::DistanciaPerspectiva : -cena.Distancia;
+}
+
 double DeslocamentoDosLimites(TZoom zoom) { return zoom == TZoom::Mais ? PassoZoom : -PassoZoom; }
 
 // Moves every bound by PassoZoom towards the centre ("Zoom +") or away from it;
@@ -33,22 +56,14 @@ TZoom Oposto(TZoom zoom) { return zoom == TZoom::Mais ? TZoom::Menos : TZoom::Ma
 }  // namespace
 
 void Mover(TCena& cena, TMovimento movimento) {
-    const double p = PassoMovimento;
-    switch (movimento) {
-        case TMovimento::Direita: Transladar(cena, -p, 0, 0); break;
-        case TMovimento::Esquerda: Transladar(cena, p, 0, 0); break;
-        case TMovimento::Cima: Transladar(cena, 0, -p, 0); break;
-        case TMovimento::Baixo: Transladar(cena, 0, p, 0); break;
-        case TMovimento::Aproximar: Transladar(cena, 0, 0, -p); break;
-        case TMovimento::Afastar: Transladar(cena, 0, 0, p); break;
-    }
+    const TXYZ d = Deslocamento(movimento);
+    Transladar(cena, d.X, d.Y, d.Z);
 }
 
 void Arrastar(TCena& cena, double dx, double dy) { Transladar(cena, dx, dy, 0); }
 
 void RotacionarWindow(TCena& cena, TEixo eixo, int angulo) {
-    // −INT_MIN does not fit in an int; 2^31 degrees is the same turn as 128.
-    const int oposto = angulo == INT_MIN ? static_cast<int>(-static_cast<long long>(angulo) % 360) : -angulo;
+    const int oposto = Oposto(angulo);
     ParaCadaObjeto(cena, [=](TObjeto& objeto) { Rotaciona(objeto, TModoRotacao::Origem, eixo, oposto); });
 }
 
@@ -77,7 +92,7 @@ int PassosAteOLimite(TRetanguloWindow limites, TZoom zoom, int passos) {
     return passos;
 }
 
-void ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y) {
+TNavegacao ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y) {
     const TRetanguloWindow antes = cena.Window().Limites();
     for (int dados = 0; dados < passos; ++dados)
         if (PassoDeZoom(cena.Window(), zoom)) {
@@ -89,18 +104,49 @@ void ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y) {
     const double u = (x - antes.XMin) / (antes.XMax - antes.XMin), v = (y - antes.YMin) / (antes.YMax - antes.YMin);
     const double dx = depois.XMin + u * (depois.XMax - depois.XMin) - x;
     const double dy = depois.YMin + v * (depois.YMax - depois.YMin) - y;
-    if (dx != 0 || dy != 0) Transladar(cena, dx, dy, 0);
+    cena.Window().DefineLimites(antes);
+    return TNavegacao::MovimentoEWindow({dx, dy, 0}, depois);
 }
 
 bool DefinirProjecao(TCena& cena, bool perspectiva) {
     if (perspectiva == cena.Perspectiva) return false;
+    Transladar(cena, 0, 0, DeslocamentoDaProjecao(cena, perspectiva));
     cena.Perspectiva = perspectiva;
-    if (perspectiva) {
-        cena.Distancia = TCena::DistanciaPerspectiva;
-        Transladar(cena, 0, 0, cena.Distancia);
-    } else {
-        Transladar(cena, 0, 0, -cena.Distancia);
-        cena.Distancia = 0;
-    }
+    cena.Distancia = perspectiva ? TCena::DistanciaPerspectiva : 0;
     return true;
+}
+
+TNavegacao TNavegacao::Movimento(TMovimento movimento) {
+    return TNavegacao(TTipo::Translacao, Deslocamento(movimento), TEixo::X, 0, false);
+}
+
+TNavegacao TNavegacao::Arraste(double dx, double dy) { return TNavegacao(TTipo::Translacao, {dx, dy, 0}, TEixo::X, 0, false); }
+
+TNavegacao TNavegacao::RotacaoDaWindow(TEixo eixo, int angulo) {
+    return TNavegacao(TTipo::Rotacao, {0, 0, 0}, eixo, Oposto(angulo), false);
+}
+
+TNavegacao TNavegacao::Projecao(bool perspectiva) {
+    return TNavegacao(TTipo::Projecao, {0, 0, 0}, TEixo::X, 0, perspectiva);
+}
+
+TNavegacao TNavegacao::MovimentoEWindow(TXYZ deslocamento, const TRetanguloWindow& limites) {
+    TNavegacao enquadramento(TTipo::Translacao, deslocamento, TEixo::X, 0, false);
+    enquadramento.limites_ = limites;
+    return enquadramento;
+}
+
+TMapaDosPontos TNavegacao::Mapa(const TCena& cena) const {
+    switch (tipo_) {
+        case TTipo::Rotacao: return TMapaDosPontos::Rotacao(eixo_, angulo_);
+        case TTipo::Projecao: return TMapaDosPontos::Translacao({0, 0, DeslocamentoDaProjecao(cena, perspectiva_)});
+        case TTipo::Translacao: break;
+    }
+    return TMapaDosPontos::Translacao(deslocamento_);
+}
+
+void TNavegacao::AplicaProjecao(TCena& cena) const {
+    if (tipo_ != TTipo::Projecao) return;
+    cena.Perspectiva = perspectiva_;
+    cena.Distancia = perspectiva_ ? TCena::DistanciaPerspectiva : 0;
 }

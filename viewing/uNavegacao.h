@@ -1,6 +1,10 @@
 #pragma once
 #include "model/uRotacao.h"
+#include "model/uXYZ.h"
+#include <optional>
+
 #include "viewing/uCena.h"
+#include "viewing/uWindow.h"
 
 // The navigation commands as they change the scene. Only the zoom changes the
 // window; the moves and the window rotation transform every object of the display
@@ -41,13 +45,97 @@ bool ZoomNoLimite(const TWindow& window, TZoom zoom);
 // limit refuses one.
 int PassosAteOLimite(TRetanguloWindow limites, TZoom zoom, int passos);
 
-// Zooms about the world point (x, y) instead of the window's centre: the window
-// takes the steps (as many as the limit allows), then every object moves by the
-// difference between (x, y) and the point that now lies where it lay in the window,
-// so that what was at (x, y) stays under the same pixel.
-void ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y);
 
 // Switches between parallel and perspective projection; entering perspective moves
 // every object 50 along +Z, leaving it moves them back. Returns false when the
 // scene was already in that mode (nothing changes then).
 bool DefinirProjecao(TCena& cena, bool perspectiva);
+
+// What a navigation command does to every point of the display file: one
+// translation, or one turn about the origin, the same for every point and carried
+// out exactly as the objects' own Transladar and Rotacionar (about the origin) do
+// it. A translation by nothing leaves every point alone, as framing does when the
+// box is already centred (adding +0 would turn a −0 into +0). Inverso is the
+// opposite map, which gives a point back only up to rounding.
+class TMapaDosPontos {
+public:
+    static TMapaDosPontos Translacao(TXYZ d) {
+        return TMapaDosPontos(d.X == 0 && d.Y == 0 && d.Z == 0 ? TTipo::Nenhum : TTipo::Translacao, d, TEixo::X, 0);
+    }
+    static TMapaDosPontos Rotacao(TEixo eixo, int angulo) {
+        return TMapaDosPontos(TTipo::Rotacao, {0, 0, 0}, eixo, angulo);
+    }
+
+    void Direto(double& x, double& y, double& z) const {
+        if (tipo_ == TTipo::Rotacao) {
+            ida_.Aplica(x, y, z);
+        } else if (tipo_ == TTipo::Translacao) {
+            x += d_.X;
+            y += d_.Y;
+            z += d_.Z;
+        }
+    }
+    void Inverso(double& x, double& y, double& z) const {
+        if (tipo_ == TTipo::Rotacao) {
+            volta_.Aplica(x, y, z);
+        } else if (tipo_ == TTipo::Translacao) {
+            x -= d_.X;
+            y -= d_.Y;
+            z -= d_.Z;
+        }
+    }
+
+private:
+    enum class TTipo { Nenhum, Translacao, Rotacao };
+    TMapaDosPontos(TTipo tipo, TXYZ d, TEixo eixo, int angulo)
+        : tipo_(tipo), d_(d), ida_(eixo, angulo), volta_(eixo, -angulo) {}
+
+    TTipo tipo_;
+    TXYZ d_;
+    TRotacao ida_, volta_;
+};
+
+// A navigation command as a value: a move, a drag, a turn of the window or a
+// switch of projection, with what it does to the points and to the projection of
+// the scene it is given. The history takes the step through it and keeps of the
+// points only what its inverse does not give back.
+class TNavegacao {
+public:
+    static TNavegacao Movimento(TMovimento movimento);
+    static TNavegacao Arraste(double dx, double dy);
+    static TNavegacao RotacaoDaWindow(TEixo eixo, int angulo);
+    static TNavegacao Projecao(bool perspectiva);
+    // Every object moved by deslocamento and the window given limites: framing, the
+    // zoom about a point.
+    static TNavegacao MovimentoEWindow(TXYZ deslocamento, const TRetanguloWindow& limites);
+
+    // The map of the points of the scene as it is before the command.
+    TMapaDosPontos Mapa(const TCena& cena) const;
+    // Sets the scene's projection as the command leaves it (Perspectiva,
+    // Distancia); a move, a drag or a turn leaves it alone. With the map applied to
+    // every point, the same as Mover, Arrastar, RotacionarWindow or DefinirProjecao.
+    void AplicaProjecao(TCena& cena) const;
+    // The window's bounds after it, when it sets them.
+    const std::optional<TRetanguloWindow>& Limites() const { return limites_; }
+    // Whether it switches the scene's projection.
+    bool MudaProjecao(const TCena& cena) const { return tipo_ == TTipo::Projecao && perspectiva_ != cena.Perspectiva; }
+
+private:
+    enum class TTipo { Translacao, Rotacao, Projecao };
+    TNavegacao(TTipo tipo, TXYZ deslocamento, TEixo eixo, int angulo, bool perspectiva)
+        : tipo_(tipo), deslocamento_(deslocamento), eixo_(eixo), angulo_(angulo), perspectiva_(perspectiva) {}
+
+    TTipo tipo_;
+    TXYZ deslocamento_;
+    TEixo eixo_;
+    int angulo_;  // the turn of every object: the opposite of the window's
+    bool perspectiva_;
+    std::optional<TRetanguloWindow> limites_;
+};
+
+// The zoom about the world point (x, y) instead of the window's centre: the window
+// takes the steps (as many as the limit allows), then every object moves by the
+// difference between (x, y) and the point that now lies where it lay in the window,
+// so that what was at (x, y) stays under the same pixel. The steps are worked out
+// on the window, whose bounds are then put back: the scene is left as it was.
+TNavegacao ZoomNoPonto(TCena& cena, TZoom zoom, int passos, double x, double y);

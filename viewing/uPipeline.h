@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/uXYZ.h"
 #include "viewing/uClipping.h"
@@ -31,6 +33,11 @@ public:
 
     // Whether the point lies in front.
     bool NaFrente(const TXYZ& p) const;
+    // In front with no allowance needed (and finite in perspective mode): nothing
+    // of a segment between two such points is trimmed.
+    bool PlenamenteNaFrente(const TXYZ& p) const {
+        return p.Z >= distancia_ && (!perspectiva_ || p.Z <= MaiorFinito);
+    }
     // Trims the segment to the near side: true when some of it lies in front, a
     // then holds the end in front and b the other end or the segment's crossing
     // with Z = Distancia. An end behind by at most ε is put onto the plane.
@@ -50,9 +57,7 @@ public:
     bool Segmento(TXYZ& a, TXYZ& b) const {
         // Inline for the common case, both ends plainly in front (and finite in
         // perspective mode): nothing to trim, the same result as the whole path.
-        const bool naFrente = a.Z >= distancia_ && b.Z >= distancia_ &&
-                              (!perspectiva_ || (a.Z <= MaiorFinito && b.Z <= MaiorFinito));
-        if (rastro_ || !naFrente) return SegmentoCompleto(a, b);
+        if (rastro_ || !PlenamenteNaFrente(a) || !PlenamenteNaFrente(b)) return SegmentoCompleto(a, b);
         if (perspectiva_) {
             a = Projeta(a);
             b = Projeta(b);
@@ -67,6 +72,20 @@ public:
     // The point as drawn, when it lies in front and, projected in perspective mode,
     // inside the window.
     bool Ponto(TXYZ& p) const;
+
+    // The point as the clipping sees it, when a segment between it and any other
+    // such point is drawn exactly as it is: plainly in front, projected in
+    // perspective mode, finite and inside the window (no border is crossed).
+    std::optional<TXYZ> Interior(const TXYZ& p) const {
+        if (!PlenamenteNaFrente(p)) return std::nullopt;
+        const TXYZ visto = perspectiva_ ? Projeta(p) : p;
+        if (!(std::isfinite(visto.X) && std::isfinite(visto.Y)) || TClipping::Codigo(visto, limites_) != 0)
+            return std::nullopt;
+        return visto;
+    }
+
+    // Whether every passage is recorded into a trace.
+    bool Rastreando() const { return rastro_ != nullptr; }
 
     // The same pipeline, recording every passage into the trace, which must
     // outlive it.

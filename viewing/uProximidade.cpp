@@ -10,26 +10,24 @@ namespace {
 
 // Measures, instead of drawing, how near each drawn segment and marker comes to the
 // pixel, with the roundings the canvas's drawer makes.
-class TDesenhistaProximidade : public TDesenhista {
+class TDesenhistaProximidade final : public TDesenhistaPixels {
 public:
     TDesenhistaProximidade(const TViewport& viewport, const TWindow& window, double xv, double yv, int raioMarcador)
-        : mapeamento_(viewport, window), xv_(xv), yv_(yv), raioMarcador_(raioMarcador) {}
+        : TDesenhistaPixels(viewport, window), xv_(xv), yv_(yv), raioMarcador_(raioMarcador) {}
 
     double Distancia() const { return distancia_; }
     void Recomeca() { distancia_ = INFINITY; }
 
     void CorCaneta(TCor) override {}
     void DesenhaPonto(double x, double y) override {
-        const TPontoViewport centro = mapeamento_.Mapeia(x, y);
+        const TPontoViewport centro = Mapeamento().Mapeia(x, y);
         const auto cx = Pixel(centro.X), cy = Pixel(centro.Y);
         if (!cx || !cy) return;
         const double ate = std::hypot(xv_ - *cx, yv_ - *cy) - raioMarcador_;
         distancia_ = std::min(distancia_, std::max(ate, 0.0));
     }
-    void DesenhaReta(double x1, double y1, double x2, double y2) override {
-        const TPontoViewport a = mapeamento_.Mapeia(x1, y1), b = mapeamento_.Mapeia(x2, y2);
-        const auto xa = Pixel(a.X), ya = Pixel(a.Y), xb = Pixel(b.X), yb = Pixel(b.Y);
-        if (xa && ya && xb && yb) distancia_ = std::min(distancia_, AteSegmento(*xa, *ya, *xb, *yb));
+    void DesenhaSegmento(TPixel a, TPixel b) override {
+        distancia_ = std::min(distancia_, AteSegmento(a.X, a.Y, b.X, b.Y));
     }
 
 private:
@@ -40,7 +38,6 @@ private:
         return std::hypot(xv_ - (xa + t * dx), yv_ - (ya + t * dy));
     }
 
-    TMapeamento mapeamento_;
     double xv_, yv_;
     int raioMarcador_;
     double distancia_ = INFINITY;

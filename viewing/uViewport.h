@@ -45,6 +45,23 @@ inline std::optional<int> Pixel(double valor) {
     return static_cast<int>(arredondado);
 }
 
+// A pixel of the picture: column X, row Y.
+struct TPixel {
+    int X, Y;
+};
+
+// The two end pixels of a segment.
+struct TParDePixels {
+    TPixel A, B;
+};
+
+// The pixel a viewport point lands on; none when either coordinate does not.
+inline std::optional<TPixel> PixelDe(const TPontoViewport& p) {
+    const std::optional<int> x = Pixel(p.X), y = Pixel(p.Y);
+    if (!x || !y) return std::nullopt;
+    return TPixel{*x, *y};
+}
+
 // What a viewport coordinate shows of the window as it is now: TransformaViewport
 // undone.
 TPontoMundo PontoDoMundo(const TViewport& viewport, const TWindow& window, double xv, double yv);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -146,6 +147,15 @@ std::vector<std::string> Formas(const QString& caminho) {
             pinceis.push_back(a.hasAttribute(QLatin1StringView("fill")) ? valor("fill") : pinceis.back());
         } else if (nome == QLatin1StringView("polyline")) {
             formas.push_back(QStringLiteral("polyline %1 %2").arg(canetas.back(), valor("points").trimmed()).toStdString());
+        } else if (nome == QLatin1StringView("path")) {
+            // Each "Mx,y Lx,y" of a path is one segment.
+            const QStringList partes = valor("d").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (qsizetype k = 0; k + 1 < partes.size(); k += 2) {
+                EXPECT_TRUE(partes[k].startsWith(QLatin1Char('M')) && partes[k + 1].startsWith(QLatin1Char('L')))
+                    << valor("d").toStdString();
+                formas.push_back(
+                    QStringLiteral("polyline %1 %2 %3").arg(canetas.back(), partes[k].mid(1), partes[k + 1].mid(1)).toStdString());
+            }
         } else if (nome == QLatin1StringView("circle")) {
             formas.push_back(QStringLiteral("circle %1 %2,%3 r%4 in %5")
                                  .arg(canetas.back(), valor("cx"), valor("cy"), valor("r"), pinceis.back())
@@ -158,6 +168,25 @@ std::vector<std::string> Formas(const QString& caminho) {
                                   : QStringLiteral("rect %1 %2,%3 %4").arg(cor, valor("x"), valor("y"), tamanho))
                                  .toStdString());
         }
+    }
+    return formas;
+}
+
+// The shapes with those of each run in one colour sorted: within such a run the
+// order does not change the picture, and the SVG keeps a run's segments in one path
+// and its single pixels after them. A marker ends a run (its inside is white).
+std::vector<std::string> RunsOrdenados(std::vector<std::string> formas) {
+    auto cor = [](const std::string& forma) {
+        const std::size_t inicio = forma.find(' ') + 1;
+        return forma.substr(inicio, forma.find(' ', inicio) - inicio);
+    };
+    auto marcador = [](const std::string& forma) { return forma.rfind("circle", 0) == 0; };
+    for (auto inicio = formas.begin(); inicio != formas.end();) {
+        auto fim = inicio + 1;
+        if (!marcador(*inicio))
+            while (fim != formas.end() && !marcador(*fim) && cor(*fim) == cor(*inicio)) ++fim;
+        std::sort(inicio, fim);
+        inicio = fim;
     }
     return formas;
 }
@@ -194,7 +223,7 @@ TEST_F(ExportaImagemTeste, SvgHasTheSameFrameSegmentsAndMarkersAsStrokesOverTheP
     std::vector<std::string> esperadas{"rect #ffffff 0,0 476x534", "rect #0000ff 10.5,10.5 455x513"};
     for (const std::string& forma : gravador.Gravado)
         esperadas.push_back(forma.rfind("circle", 0) == 0 ? forma + " in #ffffff" : forma);
-    EXPECT_EQ(Formas(caminho), esperadas);
+    EXPECT_EQ(RunsOrdenados(Formas(caminho)), RunsOrdenados(esperadas));
 
     QSvgRenderer svg(caminho);
     ASSERT_TRUE(svg.isValid());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/uDocumento.h"
+#include "history/uPassoNavegacao.h"
 #include "model/UPonto.h"
 #include "model/uReta.h"
 #include "tests/apoio/uMensagensCapturadas.h"
@@ -165,7 +166,8 @@ TEST_F(FaltaDeMemoria, AnImportAndAnOpenLargerThanWhatIsLeftChangeNothing) {
 TEST_F(FaltaDeMemoria, TheHistoryDropsItsOldestStepsPastItsBudget) {
     for (int i = 0; i < 1000; ++i) Documento().Adiciona(std::make_unique<TPonto>("p", i, -i, 0));
     ASSERT_TRUE(Form().SalvaCena(Caminho("cena.qtz")));
-    const std::size_t porPasso = sizeof(double) * 3 * 1002;  // a move keeps every coordinate
+    // A move of whole coordinates by 10 keeps the step alone: its inverse gives every bit back.
+    const std::size_t porPasso = sizeof(TPassoNavegacao);
     Documento().DefineOrcamentoHistorico(3 * porPasso + porPasso / 2);
     std::vector<TEstadoCena> estados{Estado()};
     for (int i = 0; i < 6; ++i) {

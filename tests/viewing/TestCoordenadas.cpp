@@ -15,49 +15,20 @@
 #include "model/uPoligono.h"
 #include "model/uReta.h"
 #include "viewing/uCena.h"
+#include "tests/apoio/uValoresDificeis.h"
 #include "viewing/uCoordenadas.h"
 
 namespace {
 
-constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double Inf = std::numeric_limits<double>::infinity();
-constexpr double Minimo = std::numeric_limits<double>::denorm_min();
+using ValoresDificeis::Bits;
+using ValoresDificeis::Inf;
+using ValoresDificeis::Minimo;
+using ValoresDificeis::Nan;
 
-// Doubles as their bits, so that −0 differs from +0 and a NaN equals itself.
-std::vector<std::uint64_t> Bits(std::span<const double> valores) {
-    std::vector<std::uint64_t> bits;
-    for (double v : valores) bits.push_back(std::bit_cast<std::uint64_t>(v));
-    return bits;
-}
-
-// One object of every kind, holding values that arithmetic easily loses: −0, a NaN,
-// infinities, a subnormal, huge and tiny magnitudes.
+// One object of every kind, holding values that arithmetic easily loses.
 class Coordenadas : public ::testing::Test {
 protected:
-    void SetUp() override {
-        cena.Adicionar(std::make_unique<TPonto>("p", -0.0, Nan, Minimo));
-        cena.Adicionar(std::make_unique<TReta>("r", TPonto("", -200, -0.0, 0), TPonto("", 1e300, -Inf, 0.1)));
-        auto poligono = std::make_unique<TPoligono>("pol");
-        for (int i = 0; i < 4; ++i) poligono->AdicionarPonto(i, -i, 2 * i);
-        poligono->DefinirPonto(2, 0.1, -0.0, 1e-300);
-        cena.Adicionar(std::move(poligono));
-        auto bezier = std::make_unique<TBezier>("b");
-        for (int i = 0; i < 4; ++i) bezier->AdicionarPonto(i, i * i, -i);
-        cena.Adicionar(std::move(bezier));
-        auto spline = std::make_unique<TSpline>("s");
-        for (int i = 0; i < 5; ++i) spline->AdicionarPonto(-i, i, 7);
-        cena.Adicionar(std::move(spline));
-        auto cubo = std::make_unique<TObjeto3d>("w", 3);
-        TTabelaVertices tabela{};
-        tabela[0] = {-0.0, 1.5, Nan, 2, 3, 0, 0, 0, 0};
-        tabela[1] = {4, 5, 6, 1, 0, 0, 0, 0, 0};
-        tabela[2] = {Inf, -1e-310, 9, 1, 0, 0, 0, 0, 0};
-        cubo->CarregarVertices(tabela);
-        cena.Adicionar(std::move(cubo));
-        auto superficie = std::make_unique<TSuperficie>("sup");
-        for (int i = 1; i <= 16; ++i) superficie->DefinirPonto(i, i / 3.0, -i / 7.0, i == 5 ? -0.0 : i);
-        cena.Adicionar(std::move(superficie));
-    }
+    void SetUp() override { ValoresDificeis::Monta(cena); }
 
     // Changes every coordinate, the way commands do.
     void Transforma() {

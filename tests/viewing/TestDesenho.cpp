@@ -268,3 +268,53 @@ TEST_F(Desenho, ForaDeVistaNadaDesenha) {
 }
 
 }  // namespace
+
+namespace {
+
+// A large curve through a window at the zoom limit, in both modes: the runs of
+// samples that cannot reach the window are stepped over, and what is drawn is
+// exactly what every sample joined to the next through the pipeline gives, the
+// same segments in the same order, bit for bit.
+TEST(DesenhoNoLimite, BezierDaOsMesmosSegmentosQueTodasAsAmostras) {
+    for (bool perspectiva : {false, true}) {
+        TCena cena{TWindow(-25, 25, -25, 25)};
+        cena.Perspectiva = perspectiva;
+        cena.Distancia = perspectiva ? 50 : 0;
+        const int z = perspectiva ? 60 : 0;
+        // Through the origin at t = 1/2, far beyond the window everywhere else.
+        cena.Adicionar(Bezier("b", {{-4000, -4000, z}, {-1000, 3000, z + 40}, {1000, -3000, z + 40}, {4000, 4000, z}}));
+        cena.MontaVisiveis();
+        TDesenhistaGravador gravador;
+        DesenhaVisiveis(cena, gravador);
+
+        const auto& curva = static_cast<const TBezier&>(cena.DisplayFile(1));
+        const TPipeline pipeline = cena.Pipeline();
+        std::vector<TTraco> esperados;
+        auto segmento = [&](TXYZ a, TXYZ b) {
+            if (pipeline.Segmento(a, b)) esperados.push_back({TTraco::Reta, Cores::Roxo, a.X, a.Y, b.X, b.Y});
+        };
+        auto ponto = [&](int i) {
+            const TPonto& p = curva.ObterPonto(i);
+            return TXYZ{p.X, p.Y, p.Z};
+        };
+        segmento(ponto(1), ponto(2));
+        segmento(ponto(3), ponto(4));
+        const double dt = 50 * 0.00005;
+        TXYZ anterior = curva.AvaliarCoordenadas(0);
+        for (double t = 0; t < 1; t += dt) {
+            const TXYZ proximo = curva.AvaliarCoordenadas(t + dt);
+            segmento(anterior, proximo);
+            anterior = proximo;
+        }
+        ASSERT_FALSE(esperados.empty()) << perspectiva;
+        ASSERT_EQ(gravador.Tracos.size(), esperados.size()) << perspectiva;
+        for (std::size_t k = 0; k < esperados.size(); ++k) {
+            const TTraco &obtido = gravador.Tracos[k], &esperado = esperados[k];
+            EXPECT_TRUE(obtido.X1 == esperado.X1 && obtido.Y1 == esperado.Y1 && obtido.X2 == esperado.X2 &&
+                        obtido.Y2 == esperado.Y2)
+                << perspectiva << " segmento " << k;
+        }
+    }
+}
+
+}  // namespace

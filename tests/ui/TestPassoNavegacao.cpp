@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "history/uPassoNavegacao.h"
+#include "history/uVistaCena.h"
+#include "tests/apoio/uValoresDificeis.h"
+#include "viewing/uCoordenadas.h"
+#include "viewing/uNavegacao.h"
+
+namespace {
+
+using ValoresDificeis::Bits;
+
+class TVistaMuda : public TVistaCena {
+public:
+    void EntradasIncluidas(int, int) override {}
+    void EntradasRetiradas(int, int) override {}
+    void ProjecaoRestaurada() override {}
+    void Redesenha() override {}
+};
+
+// A navigation step and the command it stands for, carried out by the objects'
+// own transformations.
+struct TCasoNavegacao {
+    const char* Nome;
+    TNavegacao Navegacao;
+    std::function<void(TCena&)> Comando;
+    bool Perspectiva = false;  // the scene starts in perspective
+};
+
+class PassoNavegacao : public ::testing::TestWithParam<TCasoNavegacao> {
+protected:
+    // The awkward scene, in the mode the case starts in.
+    static void Monta(TCena& cena, bool perspectiva) {
+        ValoresDificeis::Monta(cena);
+        if (perspectiva) DefinirProjecao(cena, true);
+    }
+};
+
+// Done, the step leaves exactly the bits of the command; undone, those before;
+// redone, those of the command again: with −0, NaNs, infinities, subnormals and
+// huge values in every kind of object.
+TEST_P(PassoNavegacao, GivesTheCommandsBitsAndBackEveryBitBefore) {
+    const TCasoNavegacao& caso = GetParam();
+    TCena cena(TWindow(-233, 233, -262, 262)), referencia(TWindow(-233, 233, -262, 262));
+    Monta(cena, caso.Perspectiva);
+    Monta(referencia, caso.Perspectiva);
+    const auto antes = Bits(CoordenadasDe(cena));
+    caso.Comando(referencia);
+    const auto depois = Bits(CoordenadasDe(referencia));
+
+    TVistaMuda vista;
+    std::unique_ptr<TPassoNavegacao> passo = TPassoNavegacao::Executa("passo", cena, vista, caso.Navegacao);
+    ASSERT_TRUE(passo);
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(Bits(CoordenadasDe(cena)), depois);
+        EXPECT_EQ(cena.Perspectiva, referencia.Perspectiva);
+        EXPECT_EQ(cena.Distancia, referencia.Distancia);
+        passo->Desfazer();
+        EXPECT_EQ(Bits(CoordenadasDe(cena)), antes);
+        EXPECT_EQ(cena.Perspectiva, caso.Perspectiva);
+        passo->Refazer();
+    }
+    EXPECT_LT(passo->Bytes() - sizeof(TPassoNavegacao), NumCoordenadas(cena) * sizeof(double))
+        << "it keeps less than the coordinates";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PassoNavegacao,
+    ::testing::Values(
+        TCasoNavegacao{"Direita", TNavegacao::Movimento(TMovimento::Direita),
+                       [](TCena& c) { Mover(c, TMovimento::Direita); }},
+        TCasoNavegacao{"Cima", TNavegacao::Movimento(TMovimento::Cima), [](TCena& c) { Mover(c, TMovimento::Cima); }},
+        TCasoNavegacao{"Afastar", TNavegacao::Movimento(TMovimento::Afastar),
+                       [](TCena& c) { Mover(c, TMovimento::Afastar); }},
+        TCasoNavegacao{"Arraste", TNavegacao::Arraste(0.3, -7.25), [](TCena& c) { Arrastar(c, 0.3, -7.25); }},
+        TCasoNavegacao{"RotacaoX", TNavegacao::RotacaoDaWindow(TEixo::X, 30), [](TCena& c) { RotacionarWindow(c, TEixo::X, 30); }},
+        TCasoNavegacao{"RotacaoY", TNavegacao::RotacaoDaWindow(TEixo::Y, -45),
+                       [](TCena& c) { RotacionarWindow(c, TEixo::Y, -45); }},
+        TCasoNavegacao{"RotacaoZMinima", TNavegacao::RotacaoDaWindow(TEixo::Z, INT_MIN),
+                       [](TCena& c) { RotacionarWindow(c, TEixo::Z, INT_MIN); }},
+        TCasoNavegacao{"Perspectiva", TNavegacao::Projecao(true), [](TCena& c) { DefinirProjecao(c, true); }},
+        TCasoNavegacao{"Paralela", TNavegacao::Projecao(false), [](TCena& c) { DefinirProjecao(c, false); }, true}),
+    [](const ::testing::TestParamInfo<TCasoNavegacao>& info) { return std::string(info.param.Nome); });
+
+// A command that changes no value (a drag by nothing, the projection already
+// chosen) makes no step and leaves every bit, −0 included.
+TEST(PassoNavegacaoSemEfeito, MakesNoStepAndTouchesNothing) {
+    for (const TNavegacao& navegacao : {TNavegacao::Projecao(false), TNavegacao::Arraste(0, 0)}) {
+        TCena cena(TWindow(-233, 233, -262, 262));
+        ValoresDificeis::Monta(cena);
+        const auto antes = Bits(CoordenadasDe(cena));
+        TVistaMuda vista;
+        EXPECT_EQ(TPassoNavegacao::Executa("passo", cena, vista, navegacao), nullptr);
+        EXPECT_EQ(Bits(CoordenadasDe(cena)), antes);
+    }
+}
+
+// Framing moves every object and sets the window; undoing gives both back.
+TEST(PassoNavegacaoEnquadramento, SetsTheWindowAndGivesItBack) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    ValoresDificeis::Monta(cena);
+    const auto antes = Bits(CoordenadasDe(cena));
+    TVistaMuda vista;
+    std::unique_ptr<TPassoNavegacao> passo = TPassoNavegacao::Executa(
+        "passo", cena, vista, TNavegacao::MovimentoEWindow({0, 0, 0}, {-100, 100, -120, 120}));
+    ASSERT_TRUE(passo);
+    EXPECT_EQ(Bits(CoordenadasDe(cena)), antes) << "a move by nothing leaves every bit";
+    EXPECT_EQ(cena.Window().GetXwMax(), 100);
+    passo->Desfazer();
+    EXPECT_EQ(cena.Window().GetXwMax(), 233);
+    EXPECT_EQ(Bits(CoordenadasDe(cena)), antes);
+}
+
+}  // namespace
