@@ -118,6 +118,18 @@ bool TDocumento::Conclui(std::unique_ptr<TPasso> passo, Mostra mostra, const QSt
     return false;
 }
 
+template <class Executa, class Mostra>
+void TDocumento::Comanda(Executa executa, Mostra mostra) {
+    std::unique_ptr<TPasso> passo;
+    try {
+        passo = executa();
+    } catch (const std::bad_alloc&) {
+        FaltouMemoria();
+        return;
+    }
+    Conclui(std::move(passo), mostra);
+}
+
 bool TDocumento::Recomeca(const std::function<void()>& monta, const QString& arquivo, const QString& origem) {
     TCenaGuardada antes;
     try {
@@ -212,65 +224,38 @@ void TDocumento::DefineArquivo(const QString& arquivo) {
 
 void TDocumento::Adiciona(std::unique_ptr<TObjeto> objeto) {
     const int slot = cena_.NumObjetos() + 1;
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoDisplayFile::Inclusao(tr("Adicionar Objeto"), cena_, avisos_, slot, 1);
-        cena_.Adicionar(std::move(objeto));
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), [&] {
-        avisos_.EntradasIncluidas(slot, 1);
-        avisos_.Redesenha();
-    });
+    Comanda(
+        [&] {
+            auto passo = TPassoDisplayFile::Inclusao(tr("Adicionar Objeto"), cena_, avisos_, slot, 1);
+            cena_.Adicionar(std::move(objeto));
+            return passo;
+        },
+        [&] {
+            avisos_.EntradasIncluidas(slot, 1);
+            avisos_.Redesenha();
+        });
 }
 
 void TDocumento::Exclui(int slot) {
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoDisplayFile::Exclusao(tr("Excluir"), cena_, avisos_, slot);
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), [&] {
-        avisos_.EntradasRetiradas(slot, 1);
-        avisos_.Redesenha();
-    });
+    Comanda([&] { return TPassoDisplayFile::Exclusao(tr("Excluir"), cena_, avisos_, slot); },
+            [&] {
+                avisos_.EntradasRetiradas(slot, 1);
+                avisos_.Redesenha();
+            });
 }
 
 void TDocumento::Substitui(int slot, std::unique_ptr<TObjeto> objeto) {
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoSubstituicao::Executa(tr("Editar objeto"), cena_, avisos_, slot, std::move(objeto));
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
+    Comanda([&] { return TPassoSubstituicao::Executa(tr("Editar objeto"), cena_, avisos_, slot, std::move(objeto)); },
+            [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Transforma(int slot, const QString& nome, const TTransformacao& transformacao) {
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoTransformacao::Executa(nome, cena_, avisos_, slot, transformacao);
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
+    Comanda([&] { return TPassoTransformacao::Executa(nome, cena_, avisos_, slot, transformacao); },
+            [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Navega(const QString& nome, const TNavegacao& navegacao) {
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoNavegacao::Executa(nome, cena_, avisos_, navegacao);
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
+    Comanda([&] { return TPassoNavegacao::Executa(nome, cena_, avisos_, navegacao); }, [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Navega(TMovimento movimento) { Navega(NomeDoMovimento(movimento), TNavegacao::Movimento(movimento)); }
@@ -285,25 +270,13 @@ void TDocumento::DefineProjecao(bool perspectiva) {
 }
 
 void TDocumento::DefineAlgoritmoRecorte(TAlgoritmoRecorte algoritmo) {
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoAlgoritmo::Executa(tr("Recorte de linhas"), cena_, avisos_, algoritmo);
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), [this] { avisos_.Redesenha(); });
+    Comanda([&] { return TPassoAlgoritmo::Executa(tr("Recorte de linhas"), cena_, avisos_, algoritmo); },
+            [this] { avisos_.Redesenha(); });
 }
 
 void TDocumento::Arrasta(double dx, double dy) {
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoNavegacao::Executa(tr("Arrastar"), cena_, avisos_, TNavegacao::Arraste(dx, dy));
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), [] {});  // the picture already shows it
+    Comanda([&] { return TPassoNavegacao::Executa(tr("Arrastar"), cena_, avisos_, TNavegacao::Arraste(dx, dy)); },
+            [] {});  // the picture already shows it
 }
 
 void TDocumento::ZoomNoCursor(TZoom zoom, int passos, double x, double y) {
@@ -333,41 +306,23 @@ void TDocumento::PassoDeZoom(TZoom zoom) {
 template <class Mostra>
 void TDocumento::PassoDeZoom(TZoom zoom, Mostra mostra) {
     const QString nome = zoom == TZoom::Mais ? tr("Zoom +") : tr("Zoom -");
-    std::unique_ptr<TPasso> passo;
-    try {
-        passo = TPassoZoom::Executa(nome, cena_, avisos_, zoom);
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    Conclui(std::move(passo), mostra);
+    Comanda([&] { return TPassoZoom::Executa(nome, cena_, avisos_, zoom); }, mostra);
 }
 
-void TDocumento::Desfaz() {
+void TDocumento::Desfaz() { Anda(&THistorico::Desfaz, &THistorico::Refaz); }
+
+void TDocumento::Refaz() { Anda(&THistorico::Refaz, &THistorico::Desfaz); }
+
+void TDocumento::Anda(void (THistorico::*ida)(), void (THistorico::*volta)()) {
     try {
-        historico_.Desfaz();
+        (historico_.*ida)();
     } catch (const std::bad_alloc&) {
         FaltouMemoria();  // the step has left the scene as it was
         return;
     }
     if (!vistaDesatualizada_) return;
     try {
-        historico_.Refaz();  // back to where it was; the view waits
-    } catch (const std::bad_alloc&) {
-    }
-    FaltouMemoria();
-}
-
-void TDocumento::Refaz() {
-    try {
-        historico_.Refaz();
-    } catch (const std::bad_alloc&) {
-        FaltouMemoria();
-        return;
-    }
-    if (!vistaDesatualizada_) return;
-    try {
-        historico_.Desfaz();
+        (historico_.*volta)();  // back to where it was; the view waits
     } catch (const std::bad_alloc&) {
     }
     FaltouMemoria();

@@ -127,6 +127,12 @@ private:
     // when the command stands.
     template <class Mostra>
     bool Conclui(std::unique_ptr<TPasso> passo, Mostra mostra, const QString& arquivo = {});
+    // A scene command: executa carries it out and gives its step (none when nothing
+    // changed); out of memory, executa has left the scene as it was, and that is told.
+    template <class Executa, class Mostra>
+    void Comanda(Executa executa, Mostra mostra);
+    // One step of the history (ida) and, when the view could not follow, back (volta).
+    void Anda(void (THistorico::*ida)(), void (THistorico::*volta)());
     void Navega(const QString& nome, const TNavegacao& navegacao);
     // Tells the view; out of memory, the view is marked out of date instead.
     template <class Aviso>
