@@ -24,7 +24,9 @@
 //   normals, texture coordinates, tags, materials, free-form geometry and every
 //   other statement are left out.
 struct TTextoObj {
-    std::string ParaOLeitor;          // "o" and element statements, one per line
+    // "o" and element statements, one per line, in blocks that the reader can take
+    // each on its own: a block begins with the group statement in force there.
+    std::vector<std::string> ParaOLeitor;
     std::vector<double> Coordenadas;  // X, Y, Z of every vertex in turn
     std::size_t Referencias = 0;      // vertex numbers in the elements
     std::size_t ReferenciasDePontos = 0;  // of them, in point statements
