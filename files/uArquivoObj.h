@@ -26,7 +26,7 @@ std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t 
 // of a wireframe, "f" for a polygon; Bézier curves, B-splines and surfaces as their
 // control points with the free-form statements. Z is written less Distancia, so
 // that a model exported in perspective mode and imported again (which pushes it
-// back by Distancia) lands where it was. Writes through a QSaveFile; a coordinate
+// back by Distancia) lands where it was. Written whole or not at all (GravaArquivo); a coordinate
 // that is not finite, which OBJ cannot write, or a failed write throws
 // TErroArquivo, and any earlier file is left intact.
 void GravaObj(const QString& caminho, const TCena& cena);

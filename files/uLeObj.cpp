@@ -1,11 +1,11 @@
 // Reading an OBJ model into objects of the display file.
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <istream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <streambuf>
 #include <tiny_obj_loader.h>
@@ -24,13 +24,6 @@ namespace {
 std::string Numerado(const std::string& nome, std::size_t k, std::size_t total) {
     return total == 1 ? nome : nome + " " + std::to_string(k);
 }
-
-// An object or group of the model: the reader's shapes of its name, wherever they
-// are in the file.
-struct TGrupo {
-    std::string Nome;
-    std::vector<const tinyobj::shape_t*> Formas;
-};
 
 // The edges of every group, each group's in turn and in the file's order, and each
 // group's points; then each edge and point once per group.
@@ -119,24 +112,22 @@ private:
 
 class TLeitorObj {
 public:
-    TLeitorObj(const QString& caminho, const std::vector<double>& coordenadas)
-        : caminho_(caminho), coordenadas_(coordenadas), numVertices_(coordenadas.size() / 3) {}
+    TLeitorObj(const QString& caminho, const TTextoObj& texto)
+        : caminho_(caminho), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()) {}
 
     std::vector<std::unique_ptr<TObjeto>> Objetos(const std::vector<tinyobj::shape_t>& formas) {
-        std::vector<TGrupo> grupos;
-        std::map<std::string, std::size_t> porNome;
+        // The reader's shapes of each group; the shape before any statement is the first group's.
+        std::vector<std::vector<const tinyobj::shape_t*>> grupos(texto_.GruposDoModelo.size());
         for (const tinyobj::shape_t& forma : formas) {
-            std::string nome = NomeDoModelo(forma.name);
-            const auto [lugar, novo] = porNome.try_emplace(nome, grupos.size());
-            if (novo) grupos.push_back(TGrupo{std::move(nome), {}});
-            grupos[lugar->second].Formas.push_back(&forma);
+            std::uint32_t grupo = 0;
+            std::from_chars(forma.name.data(), forma.name.data() + forma.name.size(), grupo);
+            grupos[grupo].push_back(&forma);
         }
-        porNome.clear();
 
         TElementos elementos(numVertices_);
-        for (const TGrupo& grupo : grupos) {
+        for (const std::vector<const tinyobj::shape_t*>& grupo : grupos) {
             elementos.ComecaGrupo();
-            for (const tinyobj::shape_t* forma : grupo.Formas) {
+            for (const tinyobj::shape_t* forma : grupo) {
                 AdicionaFaces(elementos, forma->mesh);
                 AdicionaLinhas(elementos, forma->lines);
                 for (const tinyobj::index_t& indice : forma->points.indices) elementos.AdicionaPonto(indice.vertex_index);
@@ -145,20 +136,25 @@ public:
         elementos.Unicos();
 
         std::vector<std::unique_ptr<TObjeto>> objetos;
+        std::vector<std::uint32_t> contagens;  // per object, the count it is numbered in
+        // Per name, the wireframes and, after them, the points that it names.
+        std::vector<std::size_t> totais(texto_.Nomes.size() * 2);
         TDivisaoWireFrame divisao(coordenadas_);
         for (std::size_t g = 0; g < grupos.size(); ++g) {
-            const std::string nome = NomeOuArquivo(grupos[g].Nome);
-            std::vector<std::unique_ptr<TObjeto3d>> wireframes = divisao.WireFrames(nome, elementos.Arestas(g));
-            for (std::size_t k = 0; k < wireframes.size(); ++k) {
-                wireframes[k]->Nome = Numerado(nome, k + 1, wireframes.size());
-                objetos.push_back(std::move(wireframes[k]));
+            const std::uint32_t nome = texto_.GruposDoModelo[g].Nome;
+            const std::string texto = NomeOuArquivo(texto_.Nomes[nome]);
+            for (std::unique_ptr<TObjeto3d>& wireframe : divisao.WireFrames(texto, elementos.Arestas(g))) {
+                objetos.push_back(std::move(wireframe));
+                contagens.push_back(nome * 2);
             }
-            const std::span<const int> pontos = elementos.Pontos(g);
-            for (std::size_t k = 0; k < pontos.size(); ++k)
-                objetos.push_back(Ponto(Numerado(nome, k + 1, pontos.size()), pontos[k]));
+            for (const int ponto : elementos.Pontos(g)) {
+                objetos.push_back(Ponto(texto, ponto));
+                contagens.push_back(nome * 2 + 1);
+            }
         }
         if (objetos.empty())
             RecusaLeitura(caminho_, QStringLiteral("nenhum dos seus elementos forma uma aresta ou um ponto"));
+        Numera(objetos, contagens, totais);
         return objetos;
     }
 
@@ -194,6 +190,16 @@ private:
         }
     }
 
+    // The objects of one name are numbered when it has several, wherever in the
+    // file its groups are: no two objects of a model share a name.
+    static void Numera(std::vector<std::unique_ptr<TObjeto>>& objetos, const std::vector<std::uint32_t>& contagens,
+                       std::vector<std::size_t>& totais) {
+        for (const std::uint32_t contagem : contagens) ++totais[contagem];
+        std::vector<std::size_t> vistos(totais.size());
+        for (std::size_t k = 0; k < objetos.size(); ++k)
+            objetos[k]->Nome = Numerado(objetos[k]->Nome, ++vistos[contagens[k]], totais[contagens[k]]);
+    }
+
     std::string NomeOuArquivo(const std::string& nome) const {
         return nome.empty() ? QFileInfo(caminho_).completeBaseName().toStdString() : nome;
     }
@@ -204,6 +210,7 @@ private:
     }
 
     const QString& caminho_;
+    const TTextoObj& texto_;
     const std::vector<double>& coordenadas_;
     std::size_t numVertices_;
 };
@@ -262,7 +269,7 @@ std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t 
         RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não tem nenhum vértice (linha \"v x y z\")"));
     RecusaSeNaoCouber(caminho, texto, memoriaLivre);
 
-    TLeitorObj leitor(caminho, texto.Coordenadas);
+    TLeitorObj leitor(caminho, texto);
     if (texto.Elementos == 0) return leitor.TodosComoPontos();
     return leitor.Objetos(Formas(caminho, std::move(texto.ParaOLeitor)));
 }

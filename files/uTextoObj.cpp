@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <iterator>
 #include <span>
 #include <stdexcept>
@@ -104,6 +105,29 @@ QString Citacao(const QString& texto) {
 }
 QString Citacao(std::string_view palavra) { return Citacao(QString::fromStdString(NomeDoModelo(palavra))); }
 
+// A table of names, each once, looked up by its text without a copy.
+struct THashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view texto) const { return std::hash<std::string_view>{}(texto); }
+};
+using TIndiceDeNomes = std::unordered_map<std::string, std::uint32_t, THashTexto, std::equal_to<>>;
+
+// The place of nome in nomes, added at the end when new.
+std::uint32_t Indice(TIndiceDeNomes& indice, std::vector<std::string>& nomes, std::string_view nome) {
+    auto lugar = indice.find(nome);
+    if (lugar == indice.end()) {
+        lugar = indice.emplace(std::string(nome), static_cast<std::uint32_t>(nomes.size())).first;
+        nomes.emplace_back(nome);
+    }
+    return lugar->second;
+}
+
+std::string_view Aparado(const char* c, const char* fim) {
+    while (c < fim && Espaco(*c)) ++c;
+    while (fim > c && Espaco(fim[-1])) --fim;
+    return std::string_view(c, static_cast<std::size_t>(fim - c));
+}
+
 const char* Proximo(const char* p, const char* fim, char c) {
     const void* achado = std::memchr(p, c, static_cast<std::size_t>(fim - p));
     return achado != nullptr ? static_cast<const char*>(achado) : fim;
@@ -134,10 +158,10 @@ std::string_view Comando(const char* c, const char* fim, const char*& depois) {
     return std::string_view(c, static_cast<std::size_t>(depois - c));
 }
 
-// A group statement's name is the rest of its line. One of a letter alone names no
-// group: the reader passes over it. A group named again where it already is makes
-// no new shape of the reader's. Whether the group changed.
-bool MudaGrupo(std::string_view& grupo, const char* nome, const char* fim) {
+// A group statement's name is the rest of its line; one of a letter alone names no
+// group, and a group named again where it already is changes nothing. Whether the
+// name changed.
+bool MudaNome(std::string_view& grupo, const char* nome, const char* fim) {
     const std::string_view novo(nome, static_cast<std::size_t>(fim - nome));
     if (novo.empty() || novo == grupo) return false;
     grupo = novo;
@@ -146,37 +170,85 @@ bool MudaGrupo(std::string_view& grupo, const char* nome, const char* fim) {
 
 // Where a piece of the file starts, and the state of the pass there.
 struct TInicio {
-    const char* Posicao;
-    std::size_t Linha;     // lines before it
-    std::size_t Vertices;  // vertices before it
-    std::string_view Grupo;  // the group in force
+    const char* Posicao = nullptr;
+    std::size_t Linha = 0;     // lines before it
+    std::size_t Vertices = 0;  // vertices before it
+    std::size_t Troca = 0;     // group statements before it
+    std::string_view Grupo;    // the name in force, in the file's bytes
+    std::uint32_t GrupoDoLeitor = 0;  // the model's group of the reader's shape
 };
 
 // The file is read in pieces of about this size, side by side.
 constexpr std::ptrdiff_t TamanhoDoPedaco = std::ptrdiff_t(1) << 20;
 
-// The start of each piece, found by a light look at every line (its command
-// alone), and last the end of the file with the totals.
-std::vector<TInicio> Inicios(const char* p, const char* fim) {
-    std::vector<TInicio> inicios{{p, 0, 0, {}}};
-    TInicio agora = inicios.front();
-    ParaCadaLinha(p, fim, [&](const char* c, const char* fimDaLinha) {
-        if (c - inicios.back().Posicao >= TamanhoDoPedaco) {
-            agora.Posicao = c;
-            inicios.push_back(agora);
-        }
-        ++agora.Linha;
+// A light look at every line before the pass (its command alone): where each
+// piece starts, and the model's groups, which only a look in the file's order can
+// number. For each group statement ("o", "g", "usemtl") it keeps the group of the
+// reader's shape after it, so that the pieces follow the groups without the tables.
+class TLeitura {
+public:
+    TLeitura(const char* p, const char* fim, TTextoObj& texto) : texto_(texto) {
+        Indice(nomes_, texto_.Nomes, std::string_view());
+        texto_.GruposDoModelo.push_back({});
+        grupos_.emplace(Chave(texto_.GruposDoModelo.front()), 0);
+        agora_.Posicao = p;
+        Inicios.push_back(agora_);
+        ParaCadaLinha(p, fim, [this](const char* c, const char* fimDaLinha) {
+            if (c - Inicios.back().Posicao >= TamanhoDoPedaco) {
+                agora_.Posicao = c;
+                Inicios.push_back(agora_);
+            }
+            ++agora_.Linha;
+            Declaracao(c, fimDaLinha);
+        });
+        agora_.Posicao = fim;
+        Inicios.push_back(agora_);
+    }
+
+    std::vector<TInicio> Inicios;  // and last the end of the file, with the totals
+    std::vector<std::uint32_t> GruposDoLeitor;  // after each group statement
+
+private:
+    void Declaracao(const char* c, const char* fim) {
         const char* depois = nullptr;
-        const std::string_view comando = Comando(c, fimDaLinha, depois);
-        if (comando == "v")
-            ++agora.Vertices;
-        else if (comando == "o" || comando == "g")
-            MudaGrupo(agora.Grupo, depois, fimDaLinha);
-    });
-    agora.Posicao = fim;
-    inicios.push_back(agora);
-    return inicios;
-}
+        const std::string_view comando = Comando(c, fim, depois);
+        if (comando == "v") {
+            ++agora_.Vertices;
+        } else if (comando == "o" || comando == "g") {
+            if (MudaNome(agora_.Grupo, depois, fim)) {
+                atual_.Nome = Indice(nomes_, texto_.Nomes, NomeDoModelo(agora_.Grupo));
+                MudaGrupo();
+            }
+            Troca();
+        } else if (comando == "usemtl") {
+            atual_.Material = Indice(materiais_, texto_.Materiais, NomeDoModelo(Aparado(depois, fim)));
+            MudaGrupo();
+            Troca();
+        } else if (comando == "mtllib") {
+            Indice(bibliotecas_, texto_.Bibliotecas, Aparado(depois, fim));
+        }
+    }
+
+    static std::uint64_t Chave(TTextoObj::TGrupo grupo) { return std::uint64_t(grupo.Nome) << 32 | grupo.Material; }
+
+    void MudaGrupo() {
+        const auto [lugar, novo] =
+            grupos_.try_emplace(Chave(atual_), static_cast<std::uint32_t>(texto_.GruposDoModelo.size()));
+        if (novo) texto_.GruposDoModelo.push_back(atual_);
+        agora_.GrupoDoLeitor = lugar->second;
+    }
+
+    void Troca() {
+        GruposDoLeitor.push_back(agora_.GrupoDoLeitor);
+        ++agora_.Troca;
+    }
+
+    TTextoObj& texto_;
+    TInicio agora_;
+    TTextoObj::TGrupo atual_;
+    TIndiceDeNomes nomes_, materiais_, bibliotecas_;
+    std::unordered_map<std::uint64_t, std::uint32_t> grupos_;
+};
 
 // What the pass takes from a piece, besides the coordinates.
 struct TPedaco {
@@ -202,9 +274,10 @@ QString NomeDoGrupo(std::string_view grupo) {
 // to coordenadas, the piece's share of the model's.
 class TPreparacao {
 public:
-    TPreparacao(const TInicio& inicio, const char* fim, std::span<double> coordenadas, const QString& caminho)
-        : caminho_(caminho), coordenadas_(coordenadas), antes_(inicio.Vertices), linha_(inicio.Linha),
-          grupo_(inicio.Grupo) {
+    TPreparacao(const TInicio& inicio, const char* fim, std::span<double> coordenadas,
+                std::span<const std::uint32_t> gruposDoLeitor, const QString& caminho)
+        : caminho_(caminho), coordenadas_(coordenadas), gruposDoLeitor_(gruposDoLeitor), antes_(inicio.Vertices),
+          linha_(inicio.Linha), grupo_(inicio.Grupo), grupoDoLeitor_(inicio.GrupoDoLeitor) {
         ParaCadaLinha(inicio.Posicao, fim, [this](const char* c, const char* fimDaLinha) {
             ++linha_;
             Declaracao(c, fimDaLinha);
@@ -223,6 +296,8 @@ private:
             Elemento(comando[0], TPalavras(depois, fim));
         else if (comando == "o" || comando == "g")
             Grupo(depois, fim);
+        else if (comando == "usemtl")
+            Troca();
         // anything else the import does not use
     }
 
@@ -299,7 +374,15 @@ private:
     }
 
     void Grupo(const char* nome, const char* fim) {
-        if (!MudaGrupo(grupo_, nome, fim)) return;
+        MudaNome(grupo_, nome, fim);
+        Troca();
+    }
+
+    // A group statement: the reader's shape changes when its group does.
+    void Troca() {
+        const std::uint32_t grupo = gruposDoLeitor_[troca_++];
+        if (grupo == grupoDoLeitor_) return;
+        grupoDoLeitor_ = grupo;
         ++pedaco_.Grupos;
         if (BlocoCheio())
             NovoBloco();
@@ -310,11 +393,12 @@ private:
     bool BlocoCheio() const { return pedaco_.Blocos.empty() || pedaco_.Blocos.back().size() >= TamanhoDoBloco; }
     void NovoBloco() {
         std::string& bloco = pedaco_.Blocos.emplace_back();
-        if (!grupo_.empty()) EscreveGrupo(bloco);
+        if (grupoDoLeitor_ != 0) EscreveGrupo(bloco);
     }
     void EscreveGrupo(std::string& bloco) const {
-        bloco += 'o';
-        bloco += grupo_;
+        char numero[16];
+        bloco += "o ";
+        bloco.append(numero, std::to_chars(numero, numero + sizeof numero, grupoDoLeitor_).ptr);
         bloco += '\n';
     }
 
@@ -322,10 +406,13 @@ private:
 
     const QString& caminho_;
     std::span<double> coordenadas_;
+    std::span<const std::uint32_t> gruposDoLeitor_;  // after each group statement of the piece
+    std::size_t troca_ = 0;  // the piece's group statements so far
     std::size_t antes_;      // the model's vertices before the piece
     std::size_t lidos_ = 0;  // the piece's so far
     std::size_t linha_;
     std::string_view grupo_;  // the current group's name, in the file's bytes
+    std::uint32_t grupoDoLeitor_;  // the group of the reader's current shape
     std::vector<long long> indices_;  // the element being read
     TPedaco pedaco_;
 };
@@ -335,8 +422,9 @@ private:
 TTextoObj PreparaTexto(const QByteArray& arquivo, const QString& caminho) {
     const char* inicio = arquivo.constData();
     if (arquivo.startsWith("\xEF\xBB\xBF")) inicio += 3;
-    const std::vector<TInicio> inicios = Inicios(inicio, arquivo.constData() + arquivo.size());
     TTextoObj texto;
+    const TLeitura leitura(inicio, arquivo.constData() + arquivo.size(), texto);
+    const std::vector<TInicio>& inicios = leitura.Inicios;
     // Beyond the largest model the pass refuses the file where it gets there.
     texto.Coordenadas.resize(3 * std::min<std::size_t>(inicios.back().Vertices, INT_MAX));
     std::vector<TPedaco> pedacos(inicios.size() - 1);
@@ -344,7 +432,9 @@ TTextoObj PreparaTexto(const QByteArray& arquivo, const QString& caminho) {
         const std::size_t antes = std::min<std::size_t>(inicios[k].Vertices, INT_MAX),
                           depois = std::min<std::size_t>(inicios[k + 1].Vertices, INT_MAX);
         const std::span<double> coordenadas = std::span(texto.Coordenadas).subspan(3 * antes, 3 * (depois - antes));
-        pedacos[k] = TPreparacao(inicios[k], inicios[k + 1].Posicao, coordenadas, caminho).Resultado();
+        const std::span<const std::uint32_t> grupos = std::span(leitura.GruposDoLeitor)
+                                                          .subspan(inicios[k].Troca, inicios[k + 1].Troca - inicios[k].Troca);
+        pedacos[k] = TPreparacao(inicios[k], inicios[k + 1].Posicao, coordenadas, grupos, caminho).Resultado();
     });
 
     const TPedaco* doMaior = nullptr;
