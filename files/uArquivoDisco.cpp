@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
+#include <vector>
 #include <system_error>
 
 #include "files/uErroArquivo.h"
@@ -93,15 +95,33 @@ QByteArray LeArquivo(const QString& caminho, qsizetype folga) {
 }
 
 void GravaArquivo(const QString& caminho, QByteArrayView conteudo) {
-    QSaveFile arquivo(caminho);
-    // Unbuffered, so that a short write shows here: Qt 6.4 commits a buffered file
-    // whose last flush fell short, truncated.
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) RecusaGravacao(caminho, MotivoCriacao(caminho));
-    const bool escrito = arquivo.write(conteudo.data(), conteudo.size()) == conteudo.size() && arquivo.error() == QFileDevice::NoError;
-    if (!escrito) arquivo.cancelWriting();
-    if (arquivo.commit()) return;
-    RecusaGravacao(caminho, escrito ? QStringLiteral("o arquivo novo não pôde tomar o lugar do anterior")
-                                    : QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+    const TArquivoNovo arquivo{caminho, conteudo};
+    GravaArquivos({&arquivo, 1});
+}
+
+void GravaArquivos(std::span<const TArquivoNovo> arquivos) {
+    std::vector<std::unique_ptr<QSaveFile>> escritos;  // one that is not put in place is discarded
+    for (const TArquivoNovo& novo : arquivos) {
+        auto arquivo = std::make_unique<QSaveFile>(novo.Caminho);
+        // Unbuffered, so that a short write shows here: Qt 6.4 commits a buffered file
+        // whose last flush fell short, truncated.
+        if (!arquivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            RecusaGravacao(novo.Caminho, MotivoCriacao(novo.Caminho));
+        if (arquivo->write(novo.Conteudo.data(), novo.Conteudo.size()) != novo.Conteudo.size() ||
+            arquivo->error() != QFileDevice::NoError)
+            RecusaGravacao(novo.Caminho, QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+        escritos.push_back(std::move(arquivo));
+    }
+    std::vector<QString> criados;
+    for (std::size_t k = 0; k < escritos.size(); ++k) {
+        const QString& caminho = arquivos[k].Caminho;
+        const bool existia = QFileInfo::exists(caminho);
+        if (!escritos[k]->commit()) {
+            for (const QString& criado : criados) QFile::remove(criado);
+            RecusaGravacao(caminho, QStringLiteral("o arquivo novo não pôde tomar o lugar do anterior"));
+        }
+        if (!existia) criados.push_back(caminho);
+    }
 }
 
 bool MesmoArquivo(const QString& um, const QString& outro) {
