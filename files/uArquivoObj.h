@@ -31,7 +31,7 @@ std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t 
 // back by Distancia) lands where it was. When any object has a colour, each colour
 // is a material "cor_RRGGBB" of a library beside the model, of its name ("cena.mtl"
 // for "cena.obj"), named before the objects of that colour. Writes through
-// QSaveFiles, the model and its library together; a coordinate that is not finite,
+// GravaArquivos, the model and its library together; a coordinate that is not finite,
 // which OBJ cannot write, or a failed write throws TErroArquivo, and the earlier
 // files are left intact.
 void GravaObj(const QString& caminho, const TCena& cena);

@@ -1,6 +1,5 @@
 // Writing the display file as an OBJ model.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
@@ -18,6 +17,7 @@
 #include "files/uArquivoObj.h"
 #include "files/uLigacao.h"
 #include "files/uMaterialObj.h"
+#include "files/uNomeDoSistema.h"
 #include "viewing/uClasse.h"
 
 namespace {
@@ -65,7 +65,7 @@ public:
     TEscritorObj(const QString& caminho, double distancia, TBibliotecaGravada* biblioteca, const QString& nomeDaBiblioteca)
         : caminho_(caminho), distancia_(distancia), biblioteca_(biblioteca) {
         texto_ = "# QTZ8270\n";
-        if (biblioteca_) texto_ += "mtllib " + QFile::encodeName(nomeDaBiblioteca).toStdString() + "\n";
+        if (biblioteca_) texto_ += "mtllib " + BytesDoNome(nomeDaBiblioteca).toStdString() + "\n";
     }
 
     void Escreve(const TObjeto& objeto, int slot) {

@@ -1,15 +1,16 @@
 #include "files/uMaterialObj.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
 
 #include "files/uArquivoDisco.h"
 #include "files/uErroArquivo.h"
+#include "files/uNomeDoSistema.h"
 #include "files/uTextoObj.h"
 
 namespace {
@@ -69,10 +70,12 @@ public:
 private:
     bool Le(std::string_view nome) {
         if (!NaPasta(nome)) return false;
-        const QString caminho = pasta_.filePath(QFile::decodeName(QByteArray(nome.data(), static_cast<qsizetype>(nome.size()))));
-        const QFileInfo info(caminho);
-        if (!info.isFile()) return false;
-        if (info.size() > MaiorBiblioteca - lidos_) return true;  // beyond what is read; its colours are left out
+        const QString caminho = pasta_.filePath(NomeDosBytes(QByteArrayView(nome.data(), static_cast<qsizetype>(nome.size()))));
+        const std::filesystem::path noSistema(BytesDoNome(caminho).toStdString());
+        std::error_code erro;
+        if (!std::filesystem::is_regular_file(noSistema, erro)) return false;
+        // Beyond what is read: its colours are left out.
+        if (static_cast<qint64>(std::filesystem::file_size(noSistema, erro)) > MaiorBiblioteca - lidos_) return true;
         QByteArray texto;
         try {
             texto = LeArquivo(caminho);
