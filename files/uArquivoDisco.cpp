@@ -145,13 +145,12 @@ public:
             RecusaGravacao(caminho, MotivoCriacao(caminho));
         destino_ = Destino(nome);
         TDescritor arquivo = CriaTemporario(destino_, temporario_);
-        if (!arquivo.Aberto()) {
-            temporario_.clear();
-            RecusaGravacao(caminho, MotivoCriacao(caminho));
-        }
+        if (!arquivo.Aberto()) RecusaGravacao(caminho, MotivoCriacao(caminho));
         // Everything on the disk before the new file takes the earlier one's place.
-        if (!EscreveTudo(*arquivo, conteudo) || ::fsync(*arquivo) != 0 || !arquivo.Fecha())
+        if (!EscreveTudo(*arquivo, conteudo) || ::fsync(*arquivo) != 0 || !arquivo.Fecha()) {
+            ::unlink(temporario_.c_str());  // no destructor runs for what is not built
             RecusaGravacao(caminho, QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+        }
     }
     ~TArquivoAoLado() {
         if (!temporario_.empty()) ::unlink(temporario_.c_str());

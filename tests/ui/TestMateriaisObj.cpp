@@ -249,6 +249,7 @@ TEST_F(ExportaCores, AModelThatCannotBeWrittenLeavesTheEarlierLibrary) {
     QDir(pasta_.path()).mkdir(QStringLiteral("cena.obj"));
     EXPECT_THAT(Erro([&] { GravaObj(caminho_, cena_); }), HasSubstr("cena.obj\": é uma pasta"));
     EXPECT_EQ(Conteudo(biblioteca_), "anterior");
+    EXPECT_THAT(QDir(pasta_.path()).entryList(QDir::Files), ElementsAre("cena.mtl"));  // no new library waits beside it
 }
 
 TEST(GravaObj, TheLibraryIsNamedAfterTheModel) {
