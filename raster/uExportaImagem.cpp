@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/uArquivoDisco.h"
+#include "files/uNomeDoSistema.h"
 #include "raster/uDesenhistaSvg.h"
 #include "raster/uRedesenho.h"
 #include "raster/uTamanhoImagem.h"
@@ -33,7 +34,7 @@ QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho, i
 }
 
 std::string Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
-    TTextoSvg svg(Tamanho, QStringLiteral("QTZ8270"), QFileInfo(caminho).fileName());
+    TTextoSvg svg(Tamanho, QStringLiteral("QTZ8270"), NomeLegivel(QFileInfo(caminho).fileName()));
     svg.AbreGrupo(std::nullopt, Cores::Branco);
     svg.Retangulo(0, 0, 2LL * Tamanho.width(), 2LL * Tamanho.height());
     svg.FechaGrupo();

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&traducaoDoQt);
 
     TLinhaDeComando linha;
-    if (!linha.Le(QApplication::arguments())) return Falha(linha.Erro().toStdString());
+    if (!linha.Le(TLinhaDeComando::Argumentos(argc, argv))) return Falha(linha.Erro().toStdString());
     if (linha.PedeAjuda()) linha.MostraAjuda();
     if (linha.PedeVersao()) linha.MostraVersao();
     if (linha.Saida().isEmpty()) return Janela(linha.Arquivo(), linha.Ajusta());
