@@ -7,6 +7,7 @@
 #include <QSvgGenerator>
 
 #include "files/uArquivoDisco.h"
+#include "files/uNomeDoSistema.h"
 #include "raster/uDesenhistaSvg.h"
 #include "raster/uRedesenho.h"
 #include "raster/uTamanhoImagem.h"
@@ -40,7 +41,7 @@ QByteArray Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
     svg.setResolution(96);  // the CSS pixel: the picture is 476 × 534 px
     svg.setViewBox(QRect(QPoint(0, 0), Tamanho));
     svg.setTitle(QStringLiteral("QTZ8270"));
-    svg.setDescription(QFileInfo(caminho).fileName());
+    svg.setDescription(NomeLegivel(QFileInfo(caminho).fileName()));
     QPainter pintor(&svg);
     pintor.fillRect(QRect(QPoint(0, 0), Tamanho), Qt::white);
     TDesenhistaSvg desenhista(pintor, viewport, cena.Window());
