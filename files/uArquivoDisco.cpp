@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "files/uErroArquivo.h"
 #include "files/uNomeDoSistema.h"
@@ -131,6 +133,43 @@ bool EscreveTudo(int arquivo, QByteArrayView conteudo) {
     return true;
 }
 
+// A new file written beside its place, whole and on the disk, which takes that
+// place only when Coloca says so; removed when it is left without.
+class TArquivoAoLado {
+public:
+    TArquivoAoLado(const QString& caminho, QByteArrayView conteudo) {
+        ExigeNome(caminho, RecusaGravacao);
+        const std::filesystem::path nome = CaminhoDoSistema(caminho);
+        std::error_code erro;
+        if (std::filesystem::is_directory(nome, erro) || (std::filesystem::exists(nome, erro) && !Permite(nome, W_OK)))
+            RecusaGravacao(caminho, MotivoCriacao(caminho));
+        destino_ = Destino(nome);
+        TDescritor arquivo = CriaTemporario(destino_, temporario_);
+        if (!arquivo.Aberto()) RecusaGravacao(caminho, MotivoCriacao(caminho));
+        // Everything on the disk before the new file takes the earlier one's place.
+        if (!EscreveTudo(*arquivo, conteudo) || ::fsync(*arquivo) != 0 || !arquivo.Fecha()) {
+            ::unlink(temporario_.c_str());  // no destructor runs for what is not built
+            RecusaGravacao(caminho, QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+        }
+    }
+    ~TArquivoAoLado() {
+        if (!temporario_.empty()) ::unlink(temporario_.c_str());
+    }
+    TArquivoAoLado(const TArquivoAoLado&) = delete;
+    TArquivoAoLado& operator=(const TArquivoAoLado&) = delete;
+
+    const std::filesystem::path& Lugar() const { return destino_; }
+    bool Coloca() {
+        if (::rename(temporario_.c_str(), destino_.c_str()) != 0) return false;
+        temporario_.clear();
+        return true;
+    }
+
+private:
+    std::filesystem::path destino_;
+    std::string temporario_;
+};
+
 }  // namespace
 
 bool EmBranco(const QByteArray& conteudo) {
@@ -175,21 +214,23 @@ QByteArray LeArquivo(const QString& caminho, qsizetype folga) {
 }
 
 void GravaArquivo(const QString& caminho, QByteArrayView conteudo) {
-    ExigeNome(caminho, RecusaGravacao);
-    const std::filesystem::path nome = CaminhoDoSistema(caminho);
-    std::error_code erro;
-    if (std::filesystem::is_directory(nome, erro) || (std::filesystem::exists(nome, erro) && !Permite(nome, W_OK)))
-        RecusaGravacao(caminho, MotivoCriacao(caminho));
-    const std::filesystem::path destino = Destino(nome);
-    std::string temporario;
-    TDescritor arquivo = CriaTemporario(destino, temporario);
-    if (!arquivo.Aberto()) RecusaGravacao(caminho, MotivoCriacao(caminho));
-    // Everything on the disk before the new file takes the earlier one's place.
-    const bool escrito = EscreveTudo(*arquivo, conteudo) && ::fsync(*arquivo) == 0 && arquivo.Fecha();
-    if (escrito && ::rename(temporario.c_str(), destino.c_str()) == 0) return;
-    ::unlink(temporario.c_str());
-    RecusaGravacao(caminho, escrito ? QStringLiteral("o arquivo novo não pôde tomar o lugar do anterior")
-                                    : QStringLiteral("a gravação falhou (o disco pode estar cheio)"));
+    const TArquivoNovo arquivo{caminho, conteudo};
+    GravaArquivos({&arquivo, 1});
+}
+
+void GravaArquivos(std::span<const TArquivoNovo> arquivos) {
+    std::vector<std::unique_ptr<TArquivoAoLado>> escritos;
+    for (const TArquivoNovo& novo : arquivos) escritos.push_back(std::make_unique<TArquivoAoLado>(novo.Caminho, novo.Conteudo));
+    std::vector<std::filesystem::path> criados;
+    for (std::size_t k = 0; k < escritos.size(); ++k) {
+        std::error_code erro;
+        const bool existia = std::filesystem::exists(escritos[k]->Lugar(), erro);
+        if (!escritos[k]->Coloca()) {
+            for (const std::filesystem::path& criado : criados) ::unlink(criado.c_str());
+            RecusaGravacao(arquivos[k].Caminho, QStringLiteral("o arquivo novo não pôde tomar o lugar do anterior"));
+        }
+        if (!existia) criados.push_back(escritos[k]->Lugar());
+    }
 }
 
 bool MesmoArquivo(const QString& um, const QString& outro) {

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <span>
 
 // Whole files, read and written only when the user asks. Every failure throws
 // TErroArquivo with one Portuguese sentence that names the file and says why.
@@ -14,6 +15,17 @@ QByteArray LeArquivo(const QString& caminho, qsizetype folga = 0);
 // disk, so a failure leaves any earlier file as it was (a link stays a link, an
 // earlier file keeps its permissions).
 void GravaArquivo(const QString& caminho, QByteArrayView conteudo);
+
+// Files that belong together, written all or nothing: every one is written beside
+// its place first, and only then are they put in place, in turn. A failure to
+// create or write any leaves them all as they were; should one then fail to take
+// its place (the folder changed meanwhile), those already put in place that did
+// not exist before are removed again.
+struct TArquivoNovo {
+    QString Caminho;
+    QByteArrayView Conteudo;
+};
+void GravaArquivos(std::span<const TArquivoNovo> arquivos);
 
 // Whether the two names lead to one file, through any link (the same device and
 // inode); false when either does not exist.

@@ -16,6 +16,7 @@
 #include "files/uDivisaoWireFrame.h"
 #include "files/uEmParalelo.h"
 #include "files/uEstimativaObj.h"
+#include "files/uMaterialObj.h"
 #include "files/uTextoObj.h"
 
 namespace {
@@ -113,7 +114,8 @@ private:
 class TLeitorObj {
 public:
     TLeitorObj(const QString& caminho, const TTextoObj& texto)
-        : caminho_(caminho), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()) {}
+        : caminho_(caminho), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()),
+          cores_(CoresDosMateriais(caminho, texto.Bibliotecas, texto.Materiais)) {}
 
     std::vector<std::unique_ptr<TObjeto>> Objetos(const std::vector<tinyobj::shape_t>& formas) {
         // The reader's shapes of each group; the shape before any statement is the first group's.
@@ -143,6 +145,7 @@ public:
         for (std::size_t g = 0; g < grupos.size(); ++g) {
             const std::uint32_t nome = texto_.GruposDoModelo[g].Nome;
             const std::string texto = NomeOuArquivo(texto_.Nomes[nome]);
+            const std::size_t primeiro = objetos.size();
             for (std::unique_ptr<TObjeto3d>& wireframe : divisao.WireFrames(texto, elementos.Arestas(g))) {
                 objetos.push_back(std::move(wireframe));
                 contagens.push_back(nome * 2);
@@ -151,6 +154,8 @@ public:
                 objetos.push_back(Ponto(texto, ponto));
                 contagens.push_back(nome * 2 + 1);
             }
+            const std::optional<std::uint32_t> cor = Cor(texto_.GruposDoModelo[g].Material);
+            for (std::size_t k = primeiro; k < objetos.size(); ++k) objetos[k]->Aparencia.Traco = cor;
         }
         if (objetos.empty())
             RecusaLeitura(caminho_, QStringLiteral("nenhum dos seus elementos forma uma aresta ou um ponto"));
@@ -200,6 +205,11 @@ private:
             objetos[k]->Nome = Numerado(objetos[k]->Nome, ++vistos[contagens[k]], totais[contagens[k]]);
     }
 
+    // A material's colour is the line colour of what its elements make.
+    std::optional<std::uint32_t> Cor(std::uint32_t material) const {
+        return material == TTextoObj::SemMaterial ? std::nullopt : cores_[material];
+    }
+
     std::string NomeOuArquivo(const std::string& nome) const {
         return nome.empty() ? QFileInfo(caminho_).completeBaseName().toStdString() : nome;
     }
@@ -213,6 +223,7 @@ private:
     const TTextoObj& texto_;
     const std::vector<double>& coordenadas_;
     std::size_t numVertices_;
+    std::vector<std::optional<std::uint32_t>> cores_;  // per material
 };
 
 // A block of the text as the reader's stream, read where it is.
