@@ -32,7 +32,7 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormInspecao"));
     setWindowTitle(tr("Inspecionar objeto"));
     setModal(false);
-    DimensionaNaTela(*this, {1360, 480});
+    DimensionaNaTela(*this, {1360, 640});
     auto* layout = new QVBoxLayout(this);
     titulo_ = new QLabel(this);
     titulo_->setObjectName(QStringLiteral("LabelObjeto"));
@@ -40,8 +40,7 @@ TFormRastro::TFormRastro(QWidget* parent) : QDialog(parent) {
     tabela_ = NovaTabela(this, "SGInspecao",
                          {tr("Mundo"), tr("Após o recorte Z"), tr("Projetado"), tr("Códigos antes do recorte"),
                           tr("Após o recorte na window"), tr("Pixels"), tr("Resultado"),
-                          tr("p (esquerda; direita; abaixo; acima)"), tr("q (esquerda; direita; abaixo; acima)"),
-                          tr("t = q / p (esquerda; direita; abaixo; acima)"), tr("t0 (entrada)"), tr("t1 (saída)"),
+                          tr("p"), tr("q"), tr("t = q / p"), tr("t0 (entrada)"), tr("t1 (saída)"),
                           tr("Liang–Barsky")});
     // Liang–Barsky's columns stand where the region codes stand for Cohen–Sutherland.
     for (int c = P; c < NumColunas; ++c) tabela_->horizontalHeader()->moveSection(c, Codigos + 1 + (c - P));
@@ -74,19 +73,31 @@ void TFormRastro::MostraPassagens(const TCena& cena, const TViewport& viewport) 
         celulas[NaFrente] = Extremos(p, p.NaFrente) + (p.Recortada ? tr(" (cortado em Z)") : QString());
         celulas[Projetada] = cena.Perspectiva ? Extremos(p, p.Projetada) : tr("(paralela)");
         celulas[Codigos] = p.Ponto ? Codigo(p.Codigos[0]) : Codigo(p.Codigos[0]) + QStringLiteral(" | ") + Codigo(p.Codigos[1]);
-        if (!p.Ponto && p.Algoritmo == TAlgoritmoRecorte::LiangBarsky) {
-            const TPassosLiangBarsky& lb = p.LiangBarsky;
-            celulas[P] = PorBorda(lb.P);
-            celulas[Q] = PorBorda(lb.Q);
-            celulas[T] = PorBorda(lb.T);
-            celulas[TEntrada] = Numero(lb.TEntrada);
-            celulas[TSaida] = Numero(lb.TSaida);
-            celulas[Veredito] = TextosRastro::Veredito(lb, p.Projetada);
+        const bool liangBarsky = !p.Ponto && p.Algoritmo == TAlgoritmoRecorte::LiangBarsky;
+        if (liangBarsky) {
+            celulas[TEntrada] = Numero(p.LiangBarsky.TEntrada);
+            celulas[TSaida] = Numero(p.LiangBarsky.TSaida);
+            celulas[Veredito] = TextosRastro::Veredito(p.LiangBarsky, p.Projetada);
         }
-        if (p.Fim != TPassagem::TFim::Visivel) continue;
-        celulas[Visivel] = Extremos(p, p.Visivel);
-        celulas[Pixels] = p.Ponto ? Pixel(mapeamento, p.Visivel[0])
-                                  : Pixel(mapeamento, p.Visivel[0]) + QStringLiteral(" → ") + Pixel(mapeamento, p.Visivel[1]);
+        if (p.Fim == TPassagem::TFim::Visivel) {
+            celulas[Visivel] = Extremos(p, p.Visivel);
+            celulas[Pixels] = p.Ponto ? Pixel(mapeamento, p.Visivel[0])
+                                      : Pixel(mapeamento, p.Visivel[0]) + QStringLiteral(" → ") +
+                                            Pixel(mapeamento, p.Visivel[1]);
+        }
+        if (liangBarsky) MostraBordas(p.LiangBarsky);
+    }
+}
+
+// Under the segment, a row per border with its p, q and t, as the textbook
+// tabulates them.
+void TFormRastro::MostraBordas(const TPassosLiangBarsky& passos) {
+    for (int k = 0; k < TPassosLiangBarsky::NumBordas; ++k) {
+        std::vector<QString>& celulas = NovaLinha(tr("borda %1").arg(Borda(k))).Celulas;
+        celulas[P] = NumeroDeBorda(passos.P[k]);
+        celulas[Q] = NumeroDeBorda(passos.Q[k]);
+        celulas[T] = NumeroDeBorda(passos.T[k]);
+        celulas[Veredito] = Papel(passos, k);
     }
 }
 
@@ -106,14 +117,26 @@ void TFormRastro::MostraEtapas() {
     PreencheTabela(*etapas_, linhas);
 }
 
+namespace {
+
+// A column shown again is measured again: while hidden it had no width to grow
+// from, and its heading may be wider than its cells.
+void MostraColuna(QTableWidget& tabela, int coluna, bool visivel) {
+    if (tabela.isColumnHidden(coluna) != visivel) return;
+    tabela.setColumnHidden(coluna, !visivel);
+    if (visivel) tabela.resizeColumnToContents(coluna);
+}
+
+}  // namespace
+
 void TFormRastro::MostraColunas() {
     const bool liangBarsky = fonte_ && fonte_->Algoritmo == TAlgoritmoRecorte::LiangBarsky;
-    tabela_->setColumnHidden(Codigos, liangBarsky);
-    for (int c = P; c < NumColunas; ++c) tabela_->setColumnHidden(c, !liangBarsky);
+    MostraColuna(*tabela_, Codigos, !liangBarsky);
+    for (int c = P; c < NumColunas; ++c) MostraColuna(*tabela_, c, liangBarsky);
     const bool poligono = fonte_ && !fonte_->EtapasPoligono.empty();
     tituloEtapas_->setVisible(poligono);
     etapas_->setVisible(poligono);
-    etapas_->setColumnHidden(TRecortePoligono::Projetado, !(fonte_ && fonte_->Perspectiva));
+    MostraColuna(*etapas_, TRecortePoligono::Projetado, fonte_ && fonte_->Perspectiva);
 }
 
 TLinhaTabela& TFormRastro::NovaLinha(const QString& titulo) {

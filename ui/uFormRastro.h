@@ -39,6 +39,7 @@ private:
 
     void MostraPontos(const std::vector<double>& coordenadas);
     void MostraPassagens(const TCena& cena, const TViewport& viewport);
+    void MostraBordas(const TPassosLiangBarsky& passos);
     void MostraEtapas();
     void MostraColunas();
     TLinhaTabela& NovaLinha(const QString& titulo);

@@ -27,6 +27,7 @@ void PreencheTabela(QTableWidget& tabela, std::span<const TLinhaTabela> linhas) 
             QTableWidgetItem& celula = *tabela.item(r, c);
             if (celula.text() == texto) continue;
             celula.setText(texto);
+            if (tabela.isColumnHidden(c)) continue;  // measured when it is shown
             const int largura = medida.horizontalAdvance(texto) + folga;
             if (largura > cabecalho.sectionSize(c)) cabecalho.resizeSection(c, largura);
         }

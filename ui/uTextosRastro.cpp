@@ -11,7 +11,10 @@ namespace TextosRastro {
 
 namespace {
 
-// The borders in the order of the region code's bits and of Liang–Barsky's numbers.
+bool Finito(const TXYZ& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+}  // namespace
+
 QString Borda(int k) {
     switch (k) {
         case 0: return TFormRastro::tr("esquerda");
@@ -20,10 +23,6 @@ QString Borda(int k) {
         default: return TFormRastro::tr("acima");
     }
 }
-
-bool Finito(const TXYZ& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
-
-}  // namespace
 
 QString Numero(double valor) { return FormataNumero(valor, std::chars_format::general, 17); }
 
@@ -63,11 +62,14 @@ QString Motivo(const TPassagem& passagem, const TCena& cena) {
     return {};
 }
 
-QString PorBorda(const double (&valores)[TPassosLiangBarsky::NumBordas]) {
-    QStringList textos;
-    for (const double v : valores)
-        textos << (std::isnan(v) ? QStringLiteral("—") : Numero(v == 0 ? 0.0 : v));  // p = −dx gives −0
-    return textos.join(QStringLiteral("; "));
+QString NumeroDeBorda(double valor) {
+    return std::isnan(valor) ? QStringLiteral("—") : Numero(valor == 0 ? 0.0 : valor);
+}
+
+QString Papel(const TPassosLiangBarsky& passos, int k) {
+    if (passos.P[k] < 0) return TFormRastro::tr("p < 0: entra (para t0)");
+    if (passos.P[k] > 0) return TFormRastro::tr("p > 0: sai (para t1)");
+    return passos.Q[k] < 0 ? TFormRastro::tr("p = 0 e q < 0: paralelo, fora") : TFormRastro::tr("p = 0: paralelo, dentro");
 }
 
 QString Veredito(const TPassosLiangBarsky& passos, const TXYZ (&projetada)[2]) {

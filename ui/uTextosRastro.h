@@ -21,9 +21,15 @@ QString Pixel(const TMapeamento& mapeamento, const TXYZ& p);
 // How far the passage got and why it stopped.
 QString Motivo(const TPassagem& passagem, const TCena& cena);
 
-// One number per border of a Liang–Barsky cut (left; right; bottom; top); a zero
-// is written without its sign, and a NaN (no crossing) as "—".
-QString PorBorda(const double (&valores)[TPassosLiangBarsky::NumBordas]);
+// The border k of Liang–Barsky's numbers and of the region code's bits (0 left,
+// 1 right, 2 bottom, 3 top).
+QString Borda(int k);
+// One of Liang–Barsky's numbers: a zero without its sign (p = −dx gives −0), a
+// NaN (no crossing: the segment runs along the border) as "—".
+QString NumeroDeBorda(double valor);
+// What border k's numbers make of it: a candidate for t0 or for t1, or a
+// parallel border with the segment inside or outside it.
+QString Papel(const TPassosLiangBarsky& passos, int k);
 // What Liang–Barsky concluded from its numbers about the projected segment a → b.
 QString Veredito(const TPassosLiangBarsky& passos, const TXYZ (&projetada)[2]);
 

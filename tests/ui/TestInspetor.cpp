@@ -29,6 +29,18 @@ protected:
     std::string Celula(const QString& linha, int coluna) {
         return Tabela().item(Linha(linha), coluna)->text().toStdString();
     }
+    // The column's cells in the four border rows under the segment's row, left,
+    // right, bottom, top, joined by "; ".
+    std::string PorBorda(const QString& segmento, int coluna) {
+        static const char* const Bordas[] = {"borda esquerda", "borda direita", "borda abaixo", "borda acima"};
+        const int linha = Linha(segmento);
+        std::string texto;
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(Tabela().verticalHeaderItem(linha + k)->text().toStdString(), Bordas[k - 1]);
+            texto += (k > 1 ? "; " : "") + Tabela().item(linha + k, coluna)->text().toStdString();
+        }
+        return texto;
+    }
     void Escolhe(const char* acao) { Form().findChild<QAction*>(QString::fromLatin1(acao))->trigger(); }
     // Which of the two algorithms' columns the table shows.
     bool MostraCodigos() { return !Tabela().isColumnHidden(Codigos); }
@@ -85,28 +97,34 @@ TEST_F(Inspetor, SegueORedesenhoEASelecao) {
 struct CasoLiangBarsky {
     const char* nome;
     TPonto a, b;
-    const char *p, *q, *t, *t0, *t1, *veredito, *visivel, *resultado;
+    const char *p, *q, *t, *papeis, *t0, *t1, *veredito, *visivel, *resultado;
 };
+
+// Where dx and dy are positive, the left and bottom borders are where the segment
+// may enter, the right and top where it may leave.
+constexpr const char* Alternadas =
+    "p < 0: entra (para t0); p > 0: sai (para t1); p < 0: entra (para t0); p > 0: sai (para t1)";
 
 const CasoLiangBarsky CasosLiangBarsky[] = {
     // dx = dy = 512: t = 64/512 = 0.125 (enters across the left border),
     // 530/512, −162/512, 362/512 = 0.70703125 (leaves across the top): from
     // (−297 + 64, −100 + 64) to (−297 + 362, −100 + 362).
     {"cortada nas duas pontas", TPonto("", -297, -100, 0), TPonto("", 215, 412, 0), "-512; 512; -512; 512",
-     "-64; 530; 162; 362", "0.125; 1.03515625; -0.31640625; 0.70703125", "0.125", "0.70703125",
+     "-64; 530; 162; 362", "0.125; 1.03515625; -0.31640625; 0.70703125", Alternadas, "0.125", "0.70703125",
      "t0 ≤ t1: visível de t0 a t1", "(-233; -36; 0) → (65; 262; 0)", "desenhado"},
     // dx = dy = 128: enters across the left border at 64/128 = 0.5, after it has
     // left across the top at 62/128 = 0.484375: it passes above the corner.
     {"passa fora do canto", TPonto("", -297, 200, 0), TPonto("", -169, 328, 0), "-128; 128; -128; 128",
-     "-64; 530; 462; 62", "0.5; 4.140625; -3.609375; 0.484375", "0.5", "0.484375", "t0 > t1: nada dentro", "",
+     "-64; 530; 462; 62", "0.5; 4.140625; -3.609375; 0.484375", Alternadas, "0.5", "0.484375", "t0 > t1: nada dentro", "",
      "some no recorte: nada dentro da window"},
     // dy = 0: along the top border, 38 above it (q = 262 − 300 < 0); no t there.
     {"paralela acima da window", TPonto("", -105, 300, 0), TPonto("", 151, 300, 0), "-256; 256; 0; 0",
-     "128; 338; 562; -38", "-0.5; 1.3203125; —; —", "0", "1", "p = 0 e q < 0: paralelo à borda acima e fora dela",
-     "", "some no recorte: nada dentro da window"},
+     "128; 338; 562; -38", "-0.5; 1.3203125; —; —",
+     "p < 0: entra (para t0); p > 0: sai (para t1); p = 0: paralelo, dentro; p = 0 e q < 0: paralelo, fora", "0", "1",
+     "p = 0 e q < 0: paralelo à borda acima e fora dela", "", "some no recorte: nada dentro da window"},
     // Wholly inside: every t lies outside [0, 1], and the ends stay.
     {"inteira dentro", TPonto("", 0, 0, 0), TPonto("", 64, 128, 0), "-64; 64; -128; 128", "233; 233; 262; 262",
-     "-3.640625; 3.640625; -2.046875; 2.046875", "0", "1", "t0 ≤ t1: visível de t0 a t1", "(0; 0; 0) → (64; 128; 0)",
+     "-3.640625; 3.640625; -2.046875; 2.046875", Alternadas, "0", "1", "t0 ≤ t1: visível de t0 a t1", "(0; 0; 0) → (64; 128; 0)",
      "desenhado"},
 };
 
@@ -123,9 +141,10 @@ TEST_F(Inspetor, MostraOsNumerosDeLiangBarsky) {
         SCOPED_TRACE(c.nome);
         SelecionaLinha(static_cast<int>(k) + 2);
         const QString s = QStringLiteral("Segmento 1");
-        EXPECT_EQ(Celula(s, P), c.p);
-        EXPECT_EQ(Celula(s, Q), c.q);
-        EXPECT_EQ(Celula(s, T), c.t);
+        EXPECT_EQ(PorBorda(s, P), c.p);
+        EXPECT_EQ(PorBorda(s, Q), c.q);
+        EXPECT_EQ(PorBorda(s, T), c.t);
+        EXPECT_EQ(PorBorda(s, Veredito), c.papeis);
         EXPECT_EQ(Celula(s, TEntrada), c.t0);
         EXPECT_EQ(Celula(s, TSaida), c.t1);
         EXPECT_EQ(Celula(s, Veredito), c.veredito);
