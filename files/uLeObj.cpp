@@ -1,9 +1,9 @@
 // Reading an OBJ model into objects of the display file.
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <tiny_obj_loader.h>
 
 #include "model/UPonto.h"
@@ -11,6 +11,7 @@
 #include "files/uArquivoObj.h"
 #include "files/uDivisaoWireFrame.h"
 #include "files/uEstimativaObj.h"
+#include "files/uMaterialObj.h"
 #include "files/uTextoObj.h"
 
 namespace {
@@ -19,13 +20,6 @@ namespace {
 std::string Numerado(const std::string& nome, std::size_t k, std::size_t total) {
     return total == 1 ? nome : nome + " " + std::to_string(k);
 }
-
-// An object or group of the model: the reader's shapes of its name, wherever they
-// are in the file.
-struct TGrupo {
-    std::string Nome;
-    std::vector<const tinyobj::shape_t*> Formas;
-};
 
 // The edges of every group, each group's in turn and in the file's order, and each
 // group's points; then each edge and point once per group.
@@ -114,24 +108,23 @@ private:
 
 class TLeitorObj {
 public:
-    TLeitorObj(const QString& caminho, const std::vector<double>& coordenadas)
-        : caminho_(caminho), coordenadas_(coordenadas), numVertices_(coordenadas.size() / 3) {}
+    TLeitorObj(const QString& caminho, const TTextoObj& texto)
+        : caminho_(caminho), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()),
+          cores_(CoresDosMateriais(caminho, texto.Bibliotecas, texto.Materiais)) {}
 
     std::vector<std::unique_ptr<TObjeto>> Objetos(const std::vector<tinyobj::shape_t>& formas) {
-        std::vector<TGrupo> grupos;
-        std::map<std::string, std::size_t> porNome;
+        // The reader's shapes of each group; the shape before any statement is the first group's.
+        std::vector<std::vector<const tinyobj::shape_t*>> grupos(texto_.GruposDoModelo.size());
         for (const tinyobj::shape_t& forma : formas) {
-            std::string nome = NomeDoModelo(forma.name);
-            const auto [lugar, novo] = porNome.try_emplace(nome, grupos.size());
-            if (novo) grupos.push_back(TGrupo{std::move(nome), {}});
-            grupos[lugar->second].Formas.push_back(&forma);
+            std::uint32_t grupo = 0;
+            std::from_chars(forma.name.data(), forma.name.data() + forma.name.size(), grupo);
+            grupos[grupo].push_back(&forma);
         }
-        porNome.clear();
 
         TElementos elementos(numVertices_);
-        for (const TGrupo& grupo : grupos) {
+        for (const std::vector<const tinyobj::shape_t*>& grupo : grupos) {
             elementos.ComecaGrupo();
-            for (const tinyobj::shape_t* forma : grupo.Formas) {
+            for (const tinyobj::shape_t* forma : grupo) {
                 AdicionaFaces(elementos, forma->mesh);
                 AdicionaLinhas(elementos, forma->lines);
                 for (const tinyobj::index_t& indice : forma->points.indices) elementos.AdicionaPonto(indice.vertex_index);
@@ -140,20 +133,28 @@ public:
         elementos.Unicos();
 
         std::vector<std::unique_ptr<TObjeto>> objetos;
+        std::vector<std::uint32_t> contagens;  // per object, the count it is numbered in
+        // Per name, the wireframes and, after them, the points that it names.
+        std::vector<std::size_t> totais(texto_.Nomes.size() * 2);
         TDivisaoWireFrame divisao(coordenadas_);
         for (std::size_t g = 0; g < grupos.size(); ++g) {
-            const std::string nome = NomeOuArquivo(grupos[g].Nome);
-            std::vector<std::unique_ptr<TObjeto3d>> wireframes = divisao.WireFrames(nome, elementos.Arestas(g));
-            for (std::size_t k = 0; k < wireframes.size(); ++k) {
-                wireframes[k]->Nome = Numerado(nome, k + 1, wireframes.size());
-                objetos.push_back(std::move(wireframes[k]));
+            const std::uint32_t nome = texto_.GruposDoModelo[g].Nome;
+            const std::string texto = NomeOuArquivo(texto_.Nomes[nome]);
+            const std::size_t primeiro = objetos.size();
+            for (std::unique_ptr<TObjeto3d>& wireframe : divisao.WireFrames(texto, elementos.Arestas(g))) {
+                objetos.push_back(std::move(wireframe));
+                contagens.push_back(nome * 2);
             }
-            const std::span<const int> pontos = elementos.Pontos(g);
-            for (std::size_t k = 0; k < pontos.size(); ++k)
-                objetos.push_back(Ponto(Numerado(nome, k + 1, pontos.size()), pontos[k]));
+            for (const int ponto : elementos.Pontos(g)) {
+                objetos.push_back(Ponto(texto, ponto));
+                contagens.push_back(nome * 2 + 1);
+            }
+            const std::optional<std::uint32_t> cor = Cor(texto_.GruposDoModelo[g].Material);
+            for (std::size_t k = primeiro; k < objetos.size(); ++k) objetos[k]->Aparencia.Traco = cor;
         }
         if (objetos.empty())
             RecusaLeitura(caminho_, QStringLiteral("nenhum dos seus elementos forma uma aresta ou um ponto"));
+        Numera(objetos, contagens, totais);
         return objetos;
     }
 
@@ -189,6 +190,21 @@ private:
         }
     }
 
+    // The objects of one name are numbered when it has several, wherever in the
+    // file its groups are: no two objects of a model share a name.
+    static void Numera(std::vector<std::unique_ptr<TObjeto>>& objetos, const std::vector<std::uint32_t>& contagens,
+                       std::vector<std::size_t>& totais) {
+        for (const std::uint32_t contagem : contagens) ++totais[contagem];
+        std::vector<std::size_t> vistos(totais.size());
+        for (std::size_t k = 0; k < objetos.size(); ++k)
+            objetos[k]->Nome = Numerado(objetos[k]->Nome, ++vistos[contagens[k]], totais[contagens[k]]);
+    }
+
+    // A material's colour is the line colour of what its elements make.
+    std::optional<std::uint32_t> Cor(std::uint32_t material) const {
+        return material == TTextoObj::SemMaterial ? std::nullopt : cores_[material];
+    }
+
     std::string NomeOuArquivo(const std::string& nome) const {
         return nome.empty() ? QFileInfo(caminho_).completeBaseName().toStdString() : nome;
     }
@@ -199,8 +215,10 @@ private:
     }
 
     const QString& caminho_;
+    const TTextoObj& texto_;
     const std::vector<double>& coordenadas_;
     std::size_t numVertices_;
+    std::vector<std::optional<std::uint32_t>> cores_;  // per material
 };
 
 // The structure of the model, from a text that the first pass has checked.
@@ -233,7 +251,7 @@ std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t 
         RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não tem nenhum vértice (linha \"v x y z\")"));
     RecusaSeNaoCouber(caminho, texto, memoriaLivre);
 
-    TLeitorObj leitor(caminho, texto.Coordenadas);
+    TLeitorObj leitor(caminho, texto);
     if (texto.Elementos == 0) return leitor.TodosComoPontos();
     return leitor.Objetos(Formas(caminho, std::move(texto.ParaOLeitor)));
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "files/uArquivoDisco.h"
 
@@ -96,9 +97,35 @@ QString Citacao(const QString& texto) {
 }
 QString Citacao(std::string_view palavra) { return Citacao(QString::fromStdString(NomeDoModelo(palavra))); }
 
+// A table of names, each once, looked up by its text without a copy.
+struct THashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view texto) const { return std::hash<std::string_view>{}(texto); }
+};
+using TIndiceDeNomes = std::unordered_map<std::string, std::uint32_t, THashTexto, std::equal_to<>>;
+
+// The place of nome in nomes, added at the end when new.
+std::uint32_t Indice(TIndiceDeNomes& indice, std::vector<std::string>& nomes, std::string_view nome) {
+    auto lugar = indice.find(nome);
+    if (lugar == indice.end()) {
+        lugar = indice.emplace(std::string(nome), static_cast<std::uint32_t>(nomes.size())).first;
+        nomes.emplace_back(nome);
+    }
+    return lugar->second;
+}
+
+std::string_view Aparado(const char* c, const char* fim) {
+    while (c < fim && Espaco(*c)) ++c;
+    while (fim > c && Espaco(fim[-1])) --fim;
+    return std::string_view(c, static_cast<std::size_t>(fim - c));
+}
+
 class TPreparacao {
 public:
     TPreparacao(const QByteArray& arquivo, const QString& caminho) : caminho_(caminho) {
+        Indice(nomes_, texto_.Nomes, std::string_view());
+        texto_.GruposDoModelo.push_back({});
+        grupos_.emplace(Chave(texto_.GruposDoModelo.front()), 0);
         const char* p = arquivo.constData();
         const char* const fimDoArquivo = p + arquivo.size();
         if (arquivo.startsWith("\xEF\xBB\xBF")) p += 3;
@@ -140,6 +167,10 @@ private:
             Elemento(comando[0], TPalavras(depois, fim));
         else if (comando == "o" || comando == "g")
             Grupo(depois, fim);
+        else if (comando == "usemtl")
+            Material(NomeDoModelo(Aparado(depois, fim)));
+        else if (comando == "mtllib")
+            Indice(bibliotecas_, texto_.Bibliotecas, Aparado(depois, fim));
         // anything else the import does not use
     }
 
@@ -211,15 +242,33 @@ private:
         ++texto_.Elementos;
     }
 
-    // A statement of one letter alone names no group: the reader passes over it. A
-    // group named again where it already is makes no new shape of the reader's.
+    // A statement of one letter alone names no group.
     void Grupo(const char* nome, const char* fim) {
         const std::string_view grupo(nome, static_cast<std::size_t>(fim - nome));
         if (grupo.empty() || grupo == grupo_) return;
         grupo_ = grupo;
+        atual_.Nome = Indice(nomes_, texto_.Nomes, NomeDoModelo(grupo));
+        MudaGrupo();
+    }
+
+    void Material(const std::string& nome) {
+        atual_.Material = Indice(materiais_, texto_.Materiais, nome);
+        MudaGrupo();
+    }
+
+    static std::uint64_t Chave(TTextoObj::TGrupo grupo) { return std::uint64_t(grupo.Nome) << 32 | grupo.Material; }
+
+    // A group that is already the reader's makes no new shape.
+    void MudaGrupo() {
+        const auto [lugar, novo] =
+            grupos_.try_emplace(Chave(atual_), static_cast<std::uint32_t>(texto_.GruposDoModelo.size()));
+        if (novo) texto_.GruposDoModelo.push_back(atual_);
+        if (lugar->second == grupoDoLeitor_) return;
+        grupoDoLeitor_ = lugar->second;
         ++texto_.Grupos;
-        texto_.ParaOLeitor += 'o';
-        texto_.ParaOLeitor += grupo_;
+        char numero[16];
+        texto_.ParaOLeitor += "o ";
+        texto_.ParaOLeitor.append(numero, std::to_chars(numero, numero + sizeof numero, grupoDoLeitor_).ptr);
         texto_.ParaOLeitor += '\n';
     }
 
@@ -237,6 +286,10 @@ private:
     TTextoObj texto_;
     std::size_t linha_ = 0;
     std::string_view grupo_;  // the current group's name, in the file's bytes
+    TTextoObj::TGrupo atual_;
+    std::uint32_t grupoDoLeitor_ = 0;  // the group of the reader's current shape
+    TIndiceDeNomes nomes_, materiais_, bibliotecas_;
+    std::unordered_map<std::uint64_t, std::uint32_t> grupos_;
     std::vector<long long> indices_;  // the element being read
     // The largest vertex number named, and where it was first named.
     long long maior_ = 0;
