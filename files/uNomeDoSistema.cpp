@@ -66,6 +66,12 @@ QByteArray BytesDoNome(const QString& nome) {
     return bytes;
 }
 
+bool NomeDeTexto(const QString& nome) {
+    for (qsizetype i = 0; i < nome.size(); ++i)
+        if (ByteGuardado(nome, i)) return false;
+    return true;
+}
+
 QString NomeLegivel(const QString& nome) {
     QString legivel;
     legivel.reserve(nome.size());

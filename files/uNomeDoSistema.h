@@ -12,5 +12,8 @@
 QString NomeDosBytes(QByteArrayView bytes);
 QByteArray BytesDoNome(const QString& nome);
 
+// Whether the name keeps no byte: valid text, which every Qt class takes as it is.
+bool NomeDeTexto(const QString& nome);
+
 // The name to show in a message: each kept byte written as \xHH.
 QString NomeLegivel(const QString& nome);

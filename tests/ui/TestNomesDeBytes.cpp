@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QSettings>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -40,7 +41,9 @@ TEST(NomeDoSistema, KeepsEveryByteAndShowsTheInvalidOnesEscaped) {
         const QString nome = NomeDosBytes(caso.bytes);
         EXPECT_EQ(BytesDoNome(nome), caso.bytes);
         EXPECT_EQ(NomeLegivel(nome), QString::fromUtf8(caso.legivel));
-        if (QString::fromUtf8(caso.legivel) == QString::fromUtf8(caso.bytes)) {
+        const bool texto = QString::fromUtf8(caso.legivel) == QString::fromUtf8(caso.bytes);
+        EXPECT_EQ(NomeDeTexto(nome), texto);
+        if (texto) {
             EXPECT_EQ(nome, QString::fromUtf8(caso.bytes));
         }
     }
@@ -116,6 +119,9 @@ TEST_F(NomesDeBytes, AFileGivenOnTheCommandLineIsOpenedSavedAndTitledByItsBytes)
     ASSERT_TRUE(janela.SalvaCena(janela.Documento().Arquivo()));
     EXPECT_EQ(LeBytes("c\xE9na.qtz"), Conteudo("base.qtz"));
     EXPECT_EQ(Nomes(), (std::set<QByteArray>{"base.qtz", "c\xE9na.qtz"}));
+    // The recent files, which the settings would keep under another name, leave it out.
+    for (const QString& recente : QSettings(QStringLiteral("QTZ8270"), QStringLiteral("qtz8270")).value("arquivosRecentes").toStringList())
+        EXPECT_FALSE(recente.startsWith(Caminho("c"))) << recente.toStdString();
 }
 
 TEST_F(NomesDeBytes, ThePictureOfOneIsWrittenToAnotherAndNeverOverIt) {
