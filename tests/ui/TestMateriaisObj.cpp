@@ -56,25 +56,31 @@ std::vector<std::string> Linhas(const QString& caminho) {
 // ---- Import ----
 
 TEST(MateriaisObj, EachNameAndMaterialIsAGroupAndTheMaterialCarriesOverGroups) {
-    QTemporaryDir pasta;
-    Escreve(pasta.filePath(QStringLiteral("casa.mtl")),
-            "# two colours\r\nnewmtl Telha\r\nKa 0 0 0\r\nKd 0.8 0.2 0\r\nnewmtl Pedra\r\n  Kd 0.5 0.5 0.5 # cinza\r\n");
-    const QString caminho = pasta.filePath(QStringLiteral("casa.obj"));
-    Escreve(caminho,
-            "mtllib casa.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
-            "l 1 4\n"                      // before any material
-            "o Casa\nusemtl Telha\nf 1 2 3\n"
-            "o Muro\nl 1 2\n"              // still Telha
-            "o Casa\nusemtl Pedra\nl 2 4\n"
-            "usemtl Telha\nl 3 4\np 4\n"   // back in the first group
-            "o Casa\nusemtl Pedra\np 1\n"
-            "usemtl Vidro\nl 2 3\n");      // a material the library does not have
-    const TCor telha = 0xCC3300, pedra = 0x808080;
-    // The groups of "Casa" are numbered together, so that no two objects share a name.
-    EXPECT_THAT(Importados(LeObj(caminho)),
-                ElementsAre(TImportado{"casa", 1, {}}, TImportado{"Casa 1", 4, telha}, TImportado{"Casa 1", 0, telha},
-                            TImportado{"Muro", 1, telha}, TImportado{"Casa 2", 1, pedra},
-                            TImportado{"Casa 2", 0, pedra}, TImportado{"Casa 3", 1, {}}));
+    // Also with megabytes of vertices between the statements, so that the groups
+    // and materials carry over from one part of a large file to the next.
+    std::string vertices;
+    for (int k = 0; k < 200000; ++k) vertices += "v " + std::to_string(k) + " 5 5\n";
+    for (const std::string& entre : {std::string(), vertices}) {
+        QTemporaryDir pasta;
+        Escreve(pasta.filePath(QStringLiteral("casa.mtl")),
+                "# two colours\r\nnewmtl Telha\r\nKa 0 0 0\r\nKd 0.8 0.2 0\r\nnewmtl Pedra\r\n  Kd 0.5 0.5 0.5 # cinza\r\n");
+        const QString caminho = pasta.filePath(QStringLiteral("casa.obj"));
+        Escreve(caminho, QByteArray::fromStdString("mtllib casa.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
+                                                   "l 1 4\n"  // before any material
+                                                   "o Casa\nusemtl Telha\nf 1 2 3\n"
+                                                   "o Muro\nl 1 2\n" + entre +  // still Telha
+                                                   "o Casa\nusemtl Pedra\nl 2 4\n"
+                                                   "usemtl Telha\n" + entre + "l 3 4\np 4\n"  // back in the first group
+                                                   "o Casa\nusemtl Pedra\np 1\n"
+                                                   "usemtl Vidro\nl 2 3\n"));  // a material the library does not have
+        const TCor telha = 0xCC3300, pedra = 0x808080;
+        // The groups of "Casa" are numbered together, so that no two objects share a name.
+        EXPECT_THAT(Importados(LeObj(caminho)),
+                    ElementsAre(TImportado{"casa", 1, {}}, TImportado{"Casa 1", 4, telha},
+                                TImportado{"Casa 1", 0, telha}, TImportado{"Muro", 1, telha},
+                                TImportado{"Casa 2", 1, pedra}, TImportado{"Casa 2", 0, pedra},
+                                TImportado{"Casa 3", 1, {}}));
+    }
 }
 
 // A model whose one triangle uses the material "Vermelho", beside the files of a case.
