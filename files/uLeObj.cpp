@@ -4,12 +4,17 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <istream>
+#include <iterator>
+#include <optional>
+#include <streambuf>
 #include <tiny_obj_loader.h>
 
 #include "model/UPonto.h"
 #include "files/uArquivoDisco.h"
 #include "files/uArquivoObj.h"
 #include "files/uDivisaoWireFrame.h"
+#include "files/uEmParalelo.h"
 #include "files/uEstimativaObj.h"
 #include "files/uMaterialObj.h"
 #include "files/uTextoObj.h"
@@ -221,19 +226,43 @@ private:
     std::vector<std::optional<std::uint32_t>> cores_;  // per material
 };
 
-// The structure of the model, from a text that the first pass has checked.
-std::vector<tinyobj::shape_t> Formas(const QString& caminho, std::string texto) {
-    tinyobj::ObjReaderConfig configuracao;
-    configuracao.triangulate = false;  // a face's edges are its outline
-    configuracao.vertex_color = false;
-    tinyobj::ObjReader leitor;
-    // From text, so that no material library is looked for beside the model.
-    const bool lido = leitor.ParseFromString(texto, std::string(), configuracao);
-    texto = {};
-    if (!lido)
-        RecusaLeitura(caminho, QStringLiteral("o leitor de OBJ recusou-o (%1)")
-                                   .arg(QString::fromStdString(leitor.Error()).trimmed()));
-    return leitor.GetShapes();
+// A block of the text as the reader's stream, read where it is.
+class TFluxoDoBloco : public std::streambuf {
+public:
+    explicit TFluxoDoBloco(std::string& bloco) { setg(bloco.data(), bloco.data(), bloco.data() + bloco.size()); }
+};
+
+// The structure of the model, from the blocks of a text that the first pass has
+// checked: each block read on its own, side by side, its text let go once read,
+// and the shapes put together in the blocks' order, as one reading would give.
+std::vector<tinyobj::shape_t> Formas(const QString& caminho, std::vector<std::string> blocos) {
+    std::vector<std::vector<tinyobj::shape_t>> formasDoBloco(blocos.size());
+    std::vector<std::optional<std::string>> recusas(blocos.size());
+    EmParalelo(blocos.size(), [&](std::size_t k) {
+        TFluxoDoBloco fluxo(blocos[k]);
+        std::istream entrada(&fluxo);
+        tinyobj::attrib_t atributos;
+        std::vector<tinyobj::material_t> materiais;
+        std::string erro;
+        // From text, so that no material library is looked for beside the model; a
+        // face's edges are its outline, so faces are kept whole.
+        if (!tinyobj::LoadObj(&atributos, &formasDoBloco[k], &materiais, nullptr, &erro, &entrada, nullptr,
+                              /*triangulate=*/false, /*default_vcols_fallback=*/false))
+            recusas[k] = std::move(erro);
+        blocos[k] = {};
+    });
+    std::vector<tinyobj::shape_t> formas;
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < blocos.size(); ++k) {
+        if (recusas[k])
+            RecusaLeitura(caminho, QStringLiteral("o leitor de OBJ recusou-o (%1)")
+                                       .arg(QString::fromStdString(*recusas[k]).trimmed()));
+        total += formasDoBloco[k].size();
+    }
+    formas.reserve(total);
+    for (std::vector<tinyobj::shape_t>& doBloco : formasDoBloco)
+        std::move(doBloco.begin(), doBloco.end(), std::back_inserter(formas));
+    return formas;
 }
 
 }  // namespace

@@ -154,6 +154,15 @@ void TValorJson::Confere() {
     }
 }
 
+// simdjson's own skip takes a text followed by ":" for a field's name and runs on
+// to the next bracket, past whatever lies between: a text is stepped over by its
+// raw token instead (not unescaped again: the parser has room for one copy of each
+// text). What it skips of an object or a list, checked when it was read, ends where
+// that value ends.
+void TValorJson::PassaPorLido() {
+    if (Tipo() == json_type::string) Obtido(valor_.get_raw_json_string());
+}
+
 std::size_t TValorJson::Quantidade() {
     if (Tipo() != json_type::array) FalhaTipo(QStringLiteral("uma lista"));
     return Obtido(valor_.count_elements());

@@ -125,6 +125,8 @@ private:
     double NumeroNaoJson(simdjson::error_code erro);
     // Reads the whole value, whatever it holds.
     void Confere();
+    // Steps over a value that was read in an earlier pass over its object.
+    void PassaPorLido();
 
     simdjson::ondemand::value valor_;
     simdjson::ondemand::object objeto_;
@@ -149,7 +151,10 @@ std::uint32_t TValorJson::ParaCadaCampo(std::span<const std::string_view> nomes,
             continue;
         }
         achados |= bit;
-        if (bit & lidos) continue;  // read already
+        if (bit & lidos) {  // read already
+            TValorJson(campo.value()).PassaPorLido();
+            continue;
+        }
         TValorJson filho = Filho(campo.value(), {nomes[i].data(), 0});
         ler(i, filho);
     }

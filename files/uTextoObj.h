@@ -36,7 +36,9 @@ struct TTextoObj {
         std::uint32_t Material = SemMaterial;  // in Materiais
     };
 
-    std::string ParaOLeitor;          // "o k" and element statements, one per line
+    // "o k" and element statements, one per line, in blocks that the reader can
+    // take each on its own: a block begins with the "o k" in force there.
+    std::vector<std::string> ParaOLeitor;
     std::vector<std::string> Nomes;   // as NomeDoModelo gives them, each once; the first is ""
     std::vector<std::string> Materiais;    // after "usemtl", each once
     std::vector<std::string> Bibliotecas;  // after "mtllib", as written, each once

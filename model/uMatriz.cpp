@@ -1,6 +1,7 @@
 #include "model/uMatriz.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +26,16 @@ void TMatriz::LinhaForaDaMatriz(int i) const {
 
 double TMatriz::ObterElemento(int i, int j) const { return elementos_[Posicao(i, j)]; }
 
-void TMatriz::DefinirElemento(int i, int j, double valor) { elementos_[Posicao(i, j)] = valor; }
+void TMatriz::DefinirElemento(int i, int j, double valor) {
+    elementos_[Posicao(i, j)] = valor;
+    marca_.Muda();
+}
+
+std::uint64_t TMatriz::TMarca::Valor() const {
+    static std::atomic<std::uint64_t> ultima{0};
+    if (valor_ == 0) valor_ = ultima.fetch_add(1, std::memory_order_relaxed) + 1;
+    return valor_;
+}
 
 std::optional<TMatriz> TMatriz::Multiplicar(const TMatriz& A, const TMatriz& B) {
     if (A.Colunas() != B.Linhas()) {

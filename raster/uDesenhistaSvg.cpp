@@ -87,6 +87,10 @@ void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) {
     texto_.Acrescenta(texto, p - texto);
 }
 
+void TDesenhistaSvg::DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
+    for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
+}
+
 void TDesenhistaSvg::Moldura(TCor cor) {
     Conclui();
     texto_.AbreGrupo(cor, std::nullopt, true);

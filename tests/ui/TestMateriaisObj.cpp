@@ -56,25 +56,50 @@ std::vector<std::string> Linhas(const QString& caminho) {
 // ---- Import ----
 
 TEST(MateriaisObj, EachNameAndMaterialIsAGroupAndTheMaterialCarriesOverGroups) {
+    // Also with megabytes of vertices between the statements, so that the groups
+    // and materials carry over from one part of a large file to the next.
+    std::string vertices;
+    for (int k = 0; k < 200000; ++k) vertices += "v " + std::to_string(k) + " 5 5\n";
+    for (const std::string& entre : {std::string(), vertices}) {
+        QTemporaryDir pasta;
+        Escreve(pasta.filePath(QStringLiteral("casa.mtl")),
+                "# two colours\r\nnewmtl Telha\r\nKa 0 0 0\r\nKd 0.8 0.2 0\r\nnewmtl Pedra\r\n  Kd 0.5 0.5 0.5 # cinza\r\n");
+        const QString caminho = pasta.filePath(QStringLiteral("casa.obj"));
+        Escreve(caminho, QByteArray::fromStdString("mtllib casa.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
+                                                   "l 1 4\n"  // before any material
+                                                   "o Casa\nusemtl Telha\nf 1 2 3\n"
+                                                   "o Muro\nl 1 2\n" + entre +  // still Telha
+                                                   "o Casa\nusemtl Pedra\nl 2 4\n"
+                                                   "usemtl Telha\n" + entre + "l 3 4\np 4\n"  // back in the first group
+                                                   "o Casa\nusemtl Pedra\np 1\n"
+                                                   "usemtl Vidro\nl 2 3\n"));  // a material the library does not have
+        const TCor telha = 0xCC3300, pedra = 0x808080;
+        // The groups of "Casa" are numbered together, so that no two objects share a name.
+        EXPECT_THAT(Importados(LeObj(caminho)),
+                    ElementsAre(TImportado{"casa", 1, {}}, TImportado{"Casa 1", 4, telha},
+                                TImportado{"Casa 1", 0, telha}, TImportado{"Muro", 1, telha},
+                                TImportado{"Casa 2", 1, pedra}, TImportado{"Casa 2", 0, pedra},
+                                TImportado{"Casa 3", 1, {}}));
+    }
+}
+
+TEST(MateriaisObj, TheMaterialInUseHoldsThroughALargeFile) {
+    // Megabytes of faces: the material named at the top still holds at the end,
+    // for groups that start far from it.
     QTemporaryDir pasta;
-    Escreve(pasta.filePath(QStringLiteral("casa.mtl")),
-            "# two colours\r\nnewmtl Telha\r\nKa 0 0 0\r\nKd 0.8 0.2 0\r\nnewmtl Pedra\r\n  Kd 0.5 0.5 0.5 # cinza\r\n");
-    const QString caminho = pasta.filePath(QStringLiteral("casa.obj"));
-    Escreve(caminho,
-            "mtllib casa.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\n"
-            "l 1 4\n"                      // before any material
-            "o Casa\nusemtl Telha\nf 1 2 3\n"
-            "o Muro\nl 1 2\n"              // still Telha
-            "o Casa\nusemtl Pedra\nl 2 4\n"
-            "usemtl Telha\nl 3 4\np 4\n"   // back in the first group
-            "o Casa\nusemtl Pedra\np 1\n"
-            "usemtl Vidro\nl 2 3\n");      // a material the library does not have
-    const TCor telha = 0xCC3300, pedra = 0x808080;
-    // The groups of "Casa" are numbered together, so that no two objects share a name.
+    Escreve(pasta.filePath(QStringLiteral("m.mtl")), "newmtl Vermelho\nKd 1 0 0\nnewmtl Azul\nKd 0 0 1\n");
+    std::string texto = "mtllib m.mtl\nusemtl Vermelho\n";
+    for (int k = 0; k < 4; ++k) texto += "v " + std::to_string(k) + " " + std::to_string(k * k) + " 0\n";
+    for (const char* grupo : {"A", "B", "C"}) {
+        texto += std::string("o ") + grupo + "\n";
+        for (int k = 0; k < 100000; ++k) texto += "f 1 2 3 4 # uma face entre muitas\n";
+    }
+    texto += "usemtl Azul\no A\nl 1 3\n";
+    const QString caminho = pasta.filePath(QStringLiteral("m.obj"));
+    Escreve(caminho, QByteArray::fromStdString(texto));
     EXPECT_THAT(Importados(LeObj(caminho)),
-                ElementsAre(TImportado{"casa", 1, {}}, TImportado{"Casa 1", 4, telha}, TImportado{"Casa 1", 0, telha},
-                            TImportado{"Muro", 1, telha}, TImportado{"Casa 2", 1, pedra},
-                            TImportado{"Casa 2", 0, pedra}, TImportado{"Casa 3", 1, {}}));
+                ElementsAre(TImportado{"A 1", 4, 0xFF0000}, TImportado{"B", 4, 0xFF0000}, TImportado{"C", 4, 0xFF0000},
+                            TImportado{"A 2", 1, 0x0000FF}));
 }
 
 // A model whose one triangle uses the material "Vermelho", beside the files of a case.
