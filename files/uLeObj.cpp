@@ -30,8 +30,13 @@ std::string Numerado(const std::string& nome, std::size_t k, std::size_t total) 
 // group's points; then each edge and point once per group.
 class TElementos {
 public:
-    explicit TElementos(std::size_t numVertices)
-        : numVertices_(numVertices), grupoDoPonto_(numVertices, std::numeric_limits<std::uint32_t>::max()) {}
+    // At most maxArestas edges and maxPontos points are added: room is made once.
+    TElementos(std::size_t numVertices, std::size_t maxArestas, std::size_t maxPontos)
+        : numVertices_(numVertices), grupoDoPonto_(numVertices, std::numeric_limits<std::uint32_t>::max()) {
+        arestas_.reserve(maxArestas);
+        grupoDe_.reserve(maxArestas);
+        pontos_.reserve(maxPontos);
+    }
 
     void ComecaGrupo() { inicioDoGrupo_.push_back(arestas_.size()); inicioDosPontos_.push_back(pontos_.size()); }
 
@@ -117,7 +122,8 @@ public:
         : caminho_(caminho), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()),
           cores_(CoresDosMateriais(caminho, texto.Bibliotecas, texto.Materiais)) {}
 
-    std::vector<std::unique_ptr<TObjeto>> Objetos(const std::vector<tinyobj::shape_t>& formas) {
+    // The shapes are let go once their edges and points are taken.
+    std::vector<std::unique_ptr<TObjeto>> Objetos(std::vector<tinyobj::shape_t> formas) {
         // The reader's shapes of each group; the shape before any statement is the first group's.
         std::vector<std::vector<const tinyobj::shape_t*>> grupos(texto_.GruposDoModelo.size());
         for (const tinyobj::shape_t& forma : formas) {
@@ -126,7 +132,9 @@ public:
             grupos[grupo].push_back(&forma);
         }
 
-        TElementos elementos(numVertices_);
+        // A face's n vertex numbers make n edges, a line's n - 1.
+        TElementos elementos(numVertices_, texto_.Referencias - texto_.ReferenciasDePontos,
+                             texto_.ReferenciasDePontos);
         for (const std::vector<const tinyobj::shape_t*>& grupo : grupos) {
             elementos.ComecaGrupo();
             for (const tinyobj::shape_t* forma : grupo) {
@@ -135,6 +143,8 @@ public:
                 for (const tinyobj::index_t& indice : forma->points.indices) elementos.AdicionaPonto(indice.vertex_index);
             }
         }
+        grupos = {};
+        formas = {};
         elementos.Unicos();
 
         std::vector<std::unique_ptr<TObjeto>> objetos;
@@ -142,7 +152,7 @@ public:
         // Per name, the wireframes and, after them, the points that it names.
         std::vector<std::size_t> totais(texto_.Nomes.size() * 2);
         TDivisaoWireFrame divisao(coordenadas_);
-        for (std::size_t g = 0; g < grupos.size(); ++g) {
+        for (std::size_t g = 0; g < texto_.GruposDoModelo.size(); ++g) {
             const std::uint32_t nome = texto_.GruposDoModelo[g].Nome;
             const std::string texto = NomeOuArquivo(texto_.Nomes[nome]);
             const std::size_t primeiro = objetos.size();
@@ -175,12 +185,12 @@ public:
 private:
     // Each face is closed: its last vertex is joined back to its first.
     static void AdicionaFaces(TElementos& elementos, const tinyobj::mesh_t& malha) {
-        std::size_t inicio = 0;
+        const tinyobj::index_t* face = malha.indices.data();
         for (const unsigned char n : malha.num_face_vertices) {
-            for (std::size_t k = 0; k < n; ++k)
-                elementos.AdicionaAresta(malha.indices[inicio + k].vertex_index,
-                                         malha.indices[inicio + (k + 1) % n].vertex_index);
-            inicio += n;
+            if (n == 0) continue;
+            for (std::size_t k = 0; k + 1 < n; ++k) elementos.AdicionaAresta(face[k].vertex_index, face[k + 1].vertex_index);
+            elementos.AdicionaAresta(face[n - 1].vertex_index, face[0].vertex_index);
+            face += n;
         }
     }
 
