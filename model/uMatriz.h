@@ -11,9 +11,10 @@ public:
     int Linhas() const { return linhas_; }
     int Colunas() const { return colunas_; }
 
-    // A row or column outside the matrix throws std::out_of_range.
-    double ObterElemento(int i, int j) const;
-    void DefinirElemento(int i, int j, double valor);
+    // A row or column outside the matrix throws std::out_of_range. Inline, with the
+    // throw out of line: loops over many elements pay two comparisons each.
+    double ObterElemento(int i, int j) const { return elementos_[Posicao(i, j)]; }
+    void DefinirElemento(int i, int j, double valor) { elementos_[Posicao(i, j)] = valor; }
     // The Colunas() elements of row i, in order, for loops that read whole rows; the
     // row is checked once. Valid until the matrix is next assigned.
     const double* Linha(int i) const {
@@ -21,12 +22,20 @@ public:
         return elementos_.data() + static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_);
     }
     double* Linha(int i) { return const_cast<double*>(std::as_const(*this).Linha(i)); }
+    // All Linhas() · Colunas() elements, row after row, for loops over the whole
+    // matrix. Valid until the matrix is next assigned.
+    const double* Elementos() const { return elementos_.data(); }
+    double* Elementos() { return elementos_.data(); }
 
     // A · B; when A's columns differ from B's rows, tells the user and gives no matrix.
     static std::optional<TMatriz> Multiplicar(const TMatriz& A, const TMatriz& B);
 
 private:
-    std::size_t Posicao(int i, int j) const;
+    std::size_t Posicao(int i, int j) const {
+        if (i < 1 || i > linhas_ || j < 1 || j > colunas_) ElementoForaDaMatriz(i, j);
+        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_) + static_cast<std::size_t>(j - 1);
+    }
+    [[noreturn]] void ElementoForaDaMatriz(int i, int j) const;
     [[noreturn]] void LinhaForaDaMatriz(int i) const;
 
     int linhas_, colunas_;
