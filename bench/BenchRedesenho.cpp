@@ -97,7 +97,9 @@ BENCHMARK(Mista)
 // A filled polygon on the window's corners, covering the whole view, against its
 // floor: the redraw of the same polygon unfilled (the clearing of the picture, the
 // frame and the outline) and one more clearing of the view, which is all that the
-// fill should cost on top.
+// fill should cost on top. Both sides are timed by the same clock, by hand: a
+// paused timer's own cost (microseconds, on a redraw of under a hundred) would
+// weigh on one side only.
 void PoligonoQueCobreAVista(benchmark::State& estado) {
     auto monta = [&](TCena& cena, bool preenchido) {
         auto quadrado = std::make_unique<TPoligono>("q");
@@ -112,32 +114,37 @@ void PoligonoQueCobreAVista(benchmark::State& estado) {
     monta(semPreenchimento, false);
     QImage imagem(Largura, Altura, QImage::Format_RGB32);
     Redesenha(cena, Viewport, imagem);
+    auto cronometra = [](auto trabalho) {
+        const auto inicio = std::chrono::steady_clock::now();
+        trabalho();
+        benchmark::ClobberMemory();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    };
 
-    double piso = 0;
+    double tempo = 0, piso = 0;
     std::size_t alocacoes = 0;
     for (auto _ : estado) {
         const std::size_t antes = ContaAlocacoes::Alocacoes();
-        Redesenha(cena, Viewport, imagem);
+        const double redesenho = cronometra([&] { Redesenha(cena, Viewport, imagem); });
         alocacoes += ContaAlocacoes::Alocacoes() - antes;
-        benchmark::ClobberMemory();
-        estado.PauseTiming();
-        const auto inicio = std::chrono::steady_clock::now();
-        Redesenha(semPreenchimento, Viewport, imagem);
-        TCanvas canvas(imagem);
-        canvas.CorPincel(qRgb(255, 128, 0));
-        canvas.PreencheRetangulo(Viewport.XvMin + 1, Viewport.YvMin + 1, Viewport.XvMax - 1, Viewport.YvMax - 1);
-        benchmark::ClobberMemory();
-        piso += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        estado.ResumeTiming();
+        estado.SetIterationTime(redesenho);
+        tempo += redesenho;
+        piso += cronometra([&] {
+            Redesenha(semPreenchimento, Viewport, imagem);
+            TCanvas canvas(imagem);
+            canvas.CorPincel(qRgb(255, 128, 0));
+            canvas.PreencheRetangulo(Viewport.XvMin + 1, Viewport.YvMin + 1, Viewport.XvMax - 1, Viewport.YvMax - 1);
+        });
     }
     const double n = double(estado.iterations());
+    estado.counters["redesenho_ms"] = 1e3 * tempo / n;
     estado.counters["piso_ms"] = 1e3 * piso / n;
     estado.counters["alocacoes"] = double(alocacoes) / n;
-    estado.counters["razao"] = benchmark::Counter(
-        piso / n, benchmark::Counter::Flags(benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert));
+    estado.counters["razao"] = tempo / piso;
 }
 BENCHMARK(PoligonoQueCobreAVista)
     ->ArgName("vista")
+    ->UseManualTime()
     ->Arg(int(TVista::Inicial))
     ->Arg(int(TVista::InicialPerspectiva))
     ->Unit(benchmark::kMicrosecond)

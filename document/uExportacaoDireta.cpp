@@ -3,12 +3,13 @@
 #include "document/uDocumento.h"
 #include "document/uFaltaDeMemoria.h"
 #include "files/uArquivoDisco.h"
+#include "files/uNomeDoSistema.h"
 #include "platform/uMensagem.h"
 
 bool ExportaImagemDoArquivo(const QString& arquivo, const QString& saida, int escala, bool ajustar) {
     if (MesmoArquivo(arquivo, saida)) {
         MostraMensagem(TDocumento::tr("A imagem não pode ser gravada sobre o arquivo que ela mostra: %1.")
-                           .arg(saida)
+                           .arg(NomeLegivel(saida))
                            .toStdString());
         return false;
     }

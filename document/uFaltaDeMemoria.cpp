@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "files/uNomeDoSistema.h"
 #include "platform/uMensagem.h"
 
 void MostraFaltaDeMemoria(const QString& arquivo) {
@@ -10,7 +11,7 @@ void MostraFaltaDeMemoria(const QString& arquivo) {
         MostraMensagem((arquivo.isEmpty()
                             ? QCoreApplication::translate("TDocumento", "Memória insuficiente: nada foi alterado.")
                             : QCoreApplication::translate("TDocumento", "Memória insuficiente para %1: nada foi alterado.")
-                                  .arg(arquivo))
+                                  .arg(NomeLegivel(arquivo)))
                            .toStdString());
     } catch (const std::bad_alloc&) {
         // Not even the message box fits: the least that can still be said.

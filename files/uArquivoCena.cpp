@@ -3,7 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <simdjson.h>
 
 #include "files/uArquivoDisco.h"
@@ -66,10 +68,20 @@ std::optional<QString> MotivoDoQt(const QByteArray& texto) {
     return MotivoDoErro(texto, erro);
 }
 
+// Whether a text that Qt's parser takes holds an escape that JSON has not (Qt
+// reads "\\q" as "q"); every backslash of such a text is in a string.
+bool TemEscapeInvalido(const QByteArray& texto) {
+    constexpr std::string_view Escapes = "\"\\/bfnrtu";
+    for (qsizetype i = texto.indexOf('\\'); i >= 0; i = texto.indexOf('\\', i + 2))
+        if (i + 1 == texto.size() || Escapes.find(texto[i + 1]) == std::string_view::npos) return true;
+    return false;
+}
+
 // What simdjson refuses that Qt's parser takes.
-QString MotivoDoSimdjson(simdjson::error_code erro) {
+QString MotivoDoSimdjson(const QByteArray& texto, simdjson::error_code erro) {
     switch (erro) {
         case simdjson::STRING_ERROR:
+            if (TemEscapeInvalido(texto)) return QStringLiteral("há um escape inválido num texto");
             return QStringLiteral("há um texto com um caractere que não existe (um escape de \\uD800 a \\uDFFF fora de "
                                   "um par)");
         case simdjson::NUMBER_ERROR: return QStringLiteral("há um número escrito fora da forma que o JSON pede");
@@ -83,7 +95,7 @@ QString MotivoDoSimdjson(simdjson::error_code erro) {
 // posicao, when it is known) or because of what it holds.
 QString MotivoSintatico(const QByteArray& texto, simdjson::error_code erro, const char* posicao) {
     if (std::optional<QString> motivo = MotivoDoQt(texto)) return *motivo;
-    const QString motivo = QStringLiteral("não é um documento JSON válido: %1").arg(MotivoDoSimdjson(erro));
+    const QString motivo = QStringLiteral("não é um documento JSON válido: %1").arg(MotivoDoSimdjson(texto, erro));
     if (posicao == nullptr) return motivo;
     return QStringLiteral("%1, na %2").arg(motivo, LinhaEColuna(texto, posicao - texto.constData()));
 }
@@ -98,8 +110,23 @@ QString MotivoDoConteudo(const QByteArray& texto, const QString& motivoDoConteud
 // each list and an object for each JSON object.
 std::size_t MemoriaDaLeitura(const QByteArray& texto) {
     const auto tamanho = static_cast<std::size_t>(texto.size());
-    const auto listas = static_cast<std::size_t>(std::count(texto.cbegin(), texto.cend(), '['));
-    const auto objetos = static_cast<std::size_t>(std::count(texto.cbegin(), texto.cend(), '{'));
+    const char* const bytes = texto.constData();
+    std::size_t listas = 0, objetos = 0, i = 0;
+    // Blocks of a fixed length with byte-wide counters, which the compiler turns into
+    // vector compares: a plain count takes longer than parsing the numbers.
+    for (constexpr std::size_t Bloco = 64; i + Bloco <= tamanho; i += Bloco) {
+        std::uint8_t noBlocoListas = 0, noBlocoObjetos = 0;
+        for (std::size_t j = i; j < i + Bloco; ++j) {
+            noBlocoListas += bytes[j] == '[';
+            noBlocoObjetos += bytes[j] == '{';
+        }
+        listas += noBlocoListas;
+        objetos += noBlocoObjetos;
+    }
+    for (; i < tamanho; ++i) {
+        listas += bytes[i] == '[';
+        objetos += bytes[i] == '{';
+    }
     constexpr std::size_t PorObjeto = 512;
     return tamanho * 4 + tamanho * 5 / 3 + listas * 2 * sizeof(TPonto) + objetos * PorObjeto;
 }

@@ -25,7 +25,7 @@ struct TConteudoCena {
 // the place of the fault. A file whose reading could take more than memoriaLivre
 // bytes is refused before it is parsed, saying how large it is.
 TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre = MemoriaLivre());
-// Writes through a QSaveFile; on failure throws TErroArquivo and any earlier file
+// Written whole or not at all (GravaArquivo); on failure throws TErroArquivo and any earlier file
 // is left intact. A scene the reader would refuse (a wireframe with a link that
 // names no vertex, or more vertices than a vertex table holds) is not written.
 void GravaCena(const QString& caminho, const TCena& cena);

@@ -183,10 +183,18 @@ void GravaObjeto(TEscritorJson& json, const TObjeto& objeto, int slot) {
 
 // ---- Reading ----
 
-std::array<double, 3> CoordenadasLidas(TValorJson valor) {
+constexpr std::uint32_t Bit(std::size_t campo) { return std::uint32_t{1} << campo; }
+
+// Throws "falta o campo" for the first of nomes[primeiro..fim) that was not found.
+void ExigeCampos(const TValorJson& objeto, std::span<const std::string_view> nomes, std::uint32_t achados,
+                 std::size_t primeiro, std::size_t fim) {
+    for (std::size_t campo = primeiro; campo < fim; ++campo)
+        if ((achados & Bit(campo)) == 0) objeto.FaltaCampo(nomes[campo]);
+}
+
+std::array<double, 3> CoordenadasLidas(TValorJson& valor) {
     std::array<double, 3> xyz{};
-    std::size_t i = 0;
-    valor.ParaCadaItem(3, QStringLiteral("números (X, Y, Z)"), [&](TValorJson& numero) { xyz[i++] = numero.Numero(); });
+    valor.Numeros(xyz, "números (X, Y, Z)");
     return xyz;
 }
 
@@ -210,70 +218,8 @@ TPonto PontoLido(TValorJson& valor, const std::string& nomeDoObjeto) {
     return ponto;
 }
 
-template <class TObjetoDePontos>
-std::unique_ptr<TObjeto> ComPontos(TValorJson& json, std::string nome) {
-    auto objeto = std::make_unique<TObjetoDePontos>(nome);
-    json.Campo("pontos").ParaCadaItem([&](TValorJson& item) {
-        const TPonto ponto = PontoLido(item, objeto->Nome);
-        objeto->AdicionarPonto(0, 0, 0);
-        objeto->ObterPonto(objeto->NumPontos()) = ponto;
-    });
-    return objeto;
-}
-
-std::unique_ptr<TObjeto> WireFrameLido(TValorJson& json, std::string nome) {
-    TValorJson campoVertices = json.Campo("vertices");
-    TTabelaVertices tabela{};
-    std::size_t i = 0;
-    const std::size_t quantidade = campoVertices.ParaCadaItem(
-        [&](TValorJson& vertice) {
-            const auto [x, y, z] = CoordenadasLidas(vertice);
-            tabela[i].X = x;
-            tabela[i].Y = y;
-            tabela[i++].Z = z;
-        },
-        TObjeto3d::MaxVertices);
-    if (quantidade > TObjeto3d::MaxVertices)
-        campoVertices.Falha(QStringLiteral("há %1 vértices, mais do que os %2 de uma tabela de vértices")
-                                .arg(quantidade)
-                                .arg(TObjeto3d::MaxVertices));
-    const int n = static_cast<int>(quantidade);
-    i = 0;
-    json.Campo("ligacoes").ParaCadaItem(quantidade, QStringLiteral("listas de ligações, uma por vértice"), [&](TValorJson& numeros) {
-        TLigacoes linha{};
-        std::size_t j = 0;
-        numeros.ParaCadaItem(TObjeto3d::MaxLigacoes, QStringLiteral("ligações"),
-                             [&](TValorJson& numero) { linha[j++] = numero.Numero(); });
-        if (const int k = LigacaoSemVertice(linha, n))
-            numeros.FalhaNoItem(static_cast<std::size_t>(k - 1),
-                                QStringLiteral("a ligação %1 não nomeia nenhum dos %2 vértices").arg(linha[k - 1]).arg(n));
-        TVertice& registro = tabela[i++];
-        registro = TVertice{registro.X, registro.Y, registro.Z, linha[0], linha[1], linha[2], linha[3], linha[4], linha[5]};
-    });
-    auto objeto = std::make_unique<TObjeto3d>(std::move(nome), n);
-    objeto->CarregarVertices(tabela);
-    return objeto;
-}
-
-std::unique_ptr<TObjeto> SuperficieLida(TValorJson& json, std::string nome) {
-    auto superficie = std::make_unique<TSuperficie>(std::move(nome));
-    int k = 1;
-    json.Campo("pontos").ParaCadaItem(TSuperficie::NumPontosControle, QStringLiteral("pontos de controle"), [&](TValorJson& ponto) {
-        const auto [x, y, z] = CoordenadasLidas(ponto);
-        superficie->DefinirPonto(k++, x, y, z);
-    });
-    return superficie;
-}
-
-// The fields of each kind's objects.
-constexpr std::string_view CamposDoPonto[] = {"classe", "nome", "cor", "preenchimento", "ponto"};
-constexpr std::string_view CamposDoWireFrame[] = {"classe", "nome", "cor", "preenchimento", "vertices", "ligacoes"};
-constexpr std::string_view CamposDePontos[] = {"classe", "nome", "cor", "preenchimento", "pontos"};
-
-// A colour field, when there is one: "#RRGGBB" in hexadecimal.
-std::optional<std::uint32_t> CorLida(TValorJson& objeto, const char* campo) {
-    if (!objeto.TemCampo(campo)) return std::nullopt;
-    TValorJson valor = objeto.Campo(campo);
+// A colour: "#RRGGBB" in hexadecimal.
+std::uint32_t CorLida(TValorJson& valor) {
     const std::string_view texto = valor.Texto();
     std::uint32_t rgb = 0;
     const bool valida = texto.size() == 7 && texto[0] == '#' &&
@@ -289,46 +235,155 @@ std::optional<std::uint32_t> CorLida(TValorJson& objeto, const char* campo) {
     return rgb;
 }
 
-std::span<const std::string_view> CamposDaClasse(TClasse classe) {
-    switch (classe) {
-        case TClasse::Ponto: return CamposDoPonto;
-        case TClasse::WireFrame: return CamposDoWireFrame;
-        case TClasse::Reta:
-        case TClasse::Poligono:
-        case TClasse::Bezier:
-        case TClasse::Spline:
-        case TClasse::Superficie:
-        case TClasse::Outra: break;
-    }
-    return CamposDePontos;
-}
+// The fields of each kind's objects: the class and the name, read before the
+// others; the colours; then the kind's own, every one of which must be there.
+enum TCampoDoObjeto : std::size_t { CampoClasse, CampoNome, CampoCor, CampoPreenchimento, CampoProprio };
+constexpr std::string_view CamposDoPonto[] = {"classe", "nome", "cor", "preenchimento", "ponto"};
+constexpr std::string_view CamposDoWireFrame[] = {"classe", "nome", "cor", "preenchimento", "vertices", "ligacoes"};
+constexpr std::string_view CamposDePontos[] = {"classe", "nome", "cor", "preenchimento", "pontos"};
 
-constexpr std::string_view CamposDoCabecalho[] = {"formato", "versao"};
-constexpr std::string_view CamposDaWindow[] = {"XwMin", "XwMax", "YwMin", "YwMax"};
-constexpr std::string_view CamposDoDocumento[] = {"arquivo", "window", "perspectiva", "distancia", "recorte", "objetos"};
+// Each kind's reader takes its own fields (Le, with the index of the field in its
+// list) in the order of the text, and makes the object once all are read.
+struct TLeitorPonto {
+    std::string Nome;
+    std::array<double, 3> Xyz{};
+
+    void Le(std::size_t, TValorJson& ponto) { Xyz = CoordenadasLidas(ponto); }
+    std::unique_ptr<TObjeto> Objeto(TValorJson&) { return std::make_unique<TPonto>(std::move(Nome), Xyz[0], Xyz[1], Xyz[2]); }
+};
+
+struct TLeitorReta {
+    std::string Nome;
+    std::vector<TPonto> Pontas;
+
+    void Le(std::size_t, TValorJson& pontos) {
+        pontos.ParaCadaItem(2, "pontos", [&](TValorJson& ponto) { Pontas.push_back(PontoLido(ponto, Nome)); });
+    }
+    std::unique_ptr<TObjeto> Objeto(TValorJson&) {
+        return std::make_unique<TReta>(std::move(Nome), std::move(Pontas[0]), std::move(Pontas[1]));
+    }
+};
+
+template <class TObjetoDePontos>
+struct TLeitorDePontos {
+    std::unique_ptr<TObjetoDePontos> Lido;
+
+    void Le(std::size_t, TValorJson& pontos) {
+        pontos.ParaCadaItem([&](TValorJson& item) {
+            const TPonto ponto = PontoLido(item, Lido->Nome);
+            Lido->AdicionarPonto(0, 0, 0);
+            Lido->ObterPonto(Lido->NumPontos()) = ponto;
+        });
+    }
+    std::unique_ptr<TObjeto> Objeto(TValorJson&) { return std::move(Lido); }
+};
+
+struct TLeitorSuperficie {
+    std::unique_ptr<TSuperficie> Lida;
+
+    void Le(std::size_t, TValorJson& pontos) {
+        int k = 1;
+        pontos.ParaCadaItem(TSuperficie::NumPontosControle, "pontos de controle", [&](TValorJson& ponto) {
+            const auto [x, y, z] = CoordenadasLidas(ponto);
+            Lida->DefinirPonto(k++, x, y, z);
+        });
+    }
+    std::unique_ptr<TObjeto> Objeto(TValorJson&) { return std::move(Lida); }
+};
+
+// The links name the vertices, so they are checked once both lists are read,
+// whichever comes first.
+struct TLeitorWireFrame {
+    std::string Nome;
+    TTabelaVertices Tabela{};
+    std::optional<std::size_t> Vertices;
+    std::size_t Ligacoes = 0;
+
+    void Le(std::size_t campo, TValorJson& lista) {
+        std::size_t i = 0;
+        if (campo == CampoProprio) {
+            const std::size_t quantidade = lista.ParaCadaItem(
+                [&](TValorJson& vertice) {
+                    const auto [x, y, z] = CoordenadasLidas(vertice);
+                    Tabela[i].X = x;
+                    Tabela[i].Y = y;
+                    Tabela[i++].Z = z;
+                },
+                TObjeto3d::MaxVertices);
+            if (quantidade > TObjeto3d::MaxVertices)
+                lista.Falha(QStringLiteral("há %1 vértices, mais do que os %2 de uma tabela de vértices")
+                                .arg(quantidade)
+                                .arg(TObjeto3d::MaxVertices));
+            Vertices = quantidade;
+            return;
+        }
+        Ligacoes = lista.ParaCadaItem(
+            [&](TValorJson& numeros) {
+                TLigacoes linha{};
+                numeros.Numeros(linha, "ligações");
+                TVertice& registro = Tabela[i++];
+                registro = TVertice{registro.X, registro.Y, registro.Z, linha[0], linha[1], linha[2], linha[3], linha[4], linha[5]};
+            },
+            Vertices.value_or(TObjeto3d::MaxVertices));
+    }
+
+    std::unique_ptr<TObjeto> Objeto(TValorJson& json) {
+        const std::size_t n = *Vertices;
+        for (std::size_t i = 0; i < std::min(Ligacoes, n); ++i) {
+            const TVertice& v = Tabela[i];
+            const TLigacoes linha{v.N1, v.N2, v.N3, v.N4, v.N5, v.N6};
+            if (const int k = LigacaoSemVertice(linha, static_cast<int>(n)))
+                json.Falha(QStringLiteral("a ligação %1 não nomeia nenhum dos %2 vértices").arg(linha[k - 1]).arg(n),
+                           {{"ligacoes", 0}, {nullptr, i}, {nullptr, static_cast<std::size_t>(k - 1)}});
+        }
+        if (Ligacoes != n)
+            json.Falha(QStringLiteral("deveria haver %1 listas de ligações, uma por vértice, mas há %2").arg(n).arg(Ligacoes),
+                       {{"ligacoes", 0}});
+        auto objeto = std::make_unique<TObjeto3d>(std::move(Nome), static_cast<int>(n));
+        objeto->CarregarVertices(Tabela);
+        return objeto;
+    }
+};
+
+template <class TLeitor>
+std::unique_ptr<TObjeto> ObjetoComCampos(TValorJson& json, TLeitor&& leitor, std::span<const std::string_view> campos) {
+    TAparencia aparencia;
+    const std::uint32_t achados = json.ParaCadaCampo(
+        campos,
+        [&](std::size_t campo, TValorJson& valor) {
+            switch (campo) {
+                case CampoCor: aparencia.Traco = CorLida(valor); break;
+                case CampoPreenchimento: aparencia.Preenchimento = CorLida(valor); break;
+                default: leitor.Le(campo, valor);
+            }
+        },
+        Bit(CampoClasse) | Bit(CampoNome));
+    ExigeCampos(json, campos, achados, CampoProprio, campos.size());
+    std::unique_ptr<TObjeto> objeto = leitor.Objeto(json);
+    objeto->Aparencia = aparencia;
+    return objeto;
+}
 
 std::unique_ptr<TObjeto> ObjetoDaClasse(TClasse classe, TValorJson& json, std::string nome) {
     switch (classe) {
-        case TClasse::Ponto: {
-            const auto [x, y, z] = CoordenadasLidas(json.Campo("ponto"));
-            return std::make_unique<TPonto>(std::move(nome), x, y, z);
-        }
-        case TClasse::Reta: {
-            std::vector<TPonto> pontas;
-            json.Campo("pontos").ParaCadaItem(2, QStringLiteral("pontos"),
-                                              [&](TValorJson& ponto) { pontas.push_back(PontoLido(ponto, nome)); });
-            return std::make_unique<TReta>(std::move(nome), std::move(pontas[0]), std::move(pontas[1]));
-        }
-        case TClasse::Poligono: return ComPontos<TPoligono>(json, std::move(nome));
-        case TClasse::Bezier: return ComPontos<TBezier>(json, std::move(nome));
-        case TClasse::Spline: return ComPontos<TSpline>(json, std::move(nome));
-        case TClasse::WireFrame: return WireFrameLido(json, std::move(nome));
-        case TClasse::Superficie: return SuperficieLida(json, std::move(nome));
+        case TClasse::Ponto: return ObjetoComCampos(json, TLeitorPonto{std::move(nome)}, CamposDoPonto);
+        case TClasse::Reta: return ObjetoComCampos(json, TLeitorReta{std::move(nome), {}}, CamposDePontos);
+        case TClasse::Poligono:
+            return ObjetoComCampos(json, TLeitorDePontos<TPoligono>{std::make_unique<TPoligono>(nome)}, CamposDePontos);
+        case TClasse::Bezier:
+            return ObjetoComCampos(json, TLeitorDePontos<TBezier>{std::make_unique<TBezier>(nome)}, CamposDePontos);
+        case TClasse::Spline:
+            return ObjetoComCampos(json, TLeitorDePontos<TSpline>{std::make_unique<TSpline>(nome)}, CamposDePontos);
+        case TClasse::WireFrame: return ObjetoComCampos(json, TLeitorWireFrame{std::move(nome), {}, {}, 0}, CamposDoWireFrame);
+        case TClasse::Superficie:
+            return ObjetoComCampos(json, TLeitorSuperficie{std::make_unique<TSuperficie>(nome)}, CamposDePontos);
         case TClasse::Outra: break;  // no name stands for it
     }
     throw std::logic_error("ObjetoLido: classe sem nome");
 }
 
+// The class says what the other fields mean and the name is every point's own
+// unless it has another, so both are read first, wherever they are.
 std::unique_ptr<TObjeto> ObjetoLido(TValorJson& json) {
     TValorJson campoClasse = json.Campo("classe");
     const std::string_view nomeDaClasse = campoClasse.Texto();
@@ -337,42 +392,49 @@ std::unique_ptr<TObjeto> ObjetoLido(TValorJson& json) {
         campoClasse.Falha(QStringLiteral("a classe \"%1\" não é nenhuma das conhecidas (%2)")
                               .arg(QString::fromUtf8(nomeDaClasse.data(), static_cast<qsizetype>(nomeDaClasse.size())),
                                    NomesNoArquivo()));
-    std::unique_ptr<TObjeto> objeto = ObjetoDaClasse(*classe, json, std::string(json.Campo("nome").Texto()));
-    objeto->Aparencia = {CorLida(json, "cor"), CorLida(json, "preenchimento")};
-    json.ConfereOutrosCampos(CamposDaClasse(*classe));
-    return objeto;
+    return ObjetoDaClasse(*classe, json, std::string(json.Campo("nome").Texto()));
 }
 
+constexpr std::string_view CamposDoCabecalho[] = {"formato", "versao"};
+
+// The header is read before anything else, wherever it is: what it says decides
+// whether the rest may be read at all.
 void VerificaCabecalho(TValorJson& documento) {
-    if (!documento.TemCampo("arquivo"))
+    std::optional<TValorJson> cabecalho = documento.CampoSeHouver("arquivo");
+    if (!cabecalho)
         throw TFalhaConteudo("não é uma cena do QTZ8270 (falta o cabeçalho \"arquivo\", com o formato e a versão)");
-    TValorJson cabecalho = documento.Campo("arquivo");
-    TValorJson campoFormato = cabecalho.Campo("formato");
-    const QString formato = QString::fromUtf8(campoFormato.Texto());
-    if (formato != FormatoCena)
+    std::string_view formato;
+    double versao = 0;
+    const std::uint32_t achados = cabecalho->ParaCadaCampo(CamposDoCabecalho, [&](std::size_t campo, TValorJson& valor) {
+        if (campo == 0)
+            formato = valor.Texto();
+        else
+            versao = valor.Numero();
+    });
+    ExigeCampos(*cabecalho, CamposDoCabecalho, achados, 0, 1);
+    if (QString::fromUtf8(formato) != FormatoCena)
         throw TFalhaConteudo(QStringLiteral("não é uma cena do QTZ8270 (o formato é \"%1\", não \"%2\")")
-                                 .arg(formato, FormatoCena)
+                                 .arg(QString::fromUtf8(formato), FormatoCena)
                                  .toStdString());
-    TValorJson campoVersao = cabecalho.Campo("versao");
-    const double versao = campoVersao.Numero();
+    ExigeCampos(*cabecalho, CamposDoCabecalho, achados, 1, 2);
     if (!(versao >= 1 && versao == std::floor(versao)))
-        campoVersao.Falha(QStringLiteral("a versão deveria ser um número inteiro a partir de 1"));
+        cabecalho->Falha(QStringLiteral("a versão deveria ser um número inteiro a partir de 1"), {{"versao", 0}});
     if (versao > VersaoCena)
         throw TFalhaConteudo(QStringLiteral("a cena foi gravada numa versão mais nova do formato (versão %1); este "
                                             "programa lê até a versão %2")
                                  .arg(versao)
                                  .arg(VersaoCena)
                                  .toStdString());
-    cabecalho.ConfereOutrosCampos(CamposDoCabecalho);
 }
 
-TRetanguloWindow WindowLida(TValorJson window) {
-    TRetanguloWindow w{};
-    w.XMin = window.Campo("XwMin").Numero();
-    w.XMax = window.Campo("XwMax").Numero();
-    w.YMin = window.Campo("YwMin").Numero();
-    w.YMax = window.Campo("YwMax").Numero();
-    window.ConfereOutrosCampos(CamposDaWindow);
+constexpr std::string_view CamposDaWindow[] = {"XwMin", "XwMax", "YwMin", "YwMax"};
+
+TRetanguloWindow WindowLida(TValorJson& window) {
+    std::array<double, 4> limites{};
+    const std::uint32_t achados =
+        window.ParaCadaCampo(CamposDaWindow, [&](std::size_t campo, TValorJson& valor) { limites[campo] = valor.Numero(); });
+    ExigeCampos(window, CamposDaWindow, achados, 0, limites.size());
+    const TRetanguloWindow w{limites[0], limites[1], limites[2], limites[3]};
     const bool finitos = std::isfinite(w.XMin) && std::isfinite(w.XMax) && std::isfinite(w.YMin) && std::isfinite(w.YMax);
     if (!finitos || !(w.XMin < w.XMax) || !(w.YMin < w.YMax))
         window.Falha(QStringLiteral("os limites deveriam ser números finitos, com XwMin < XwMax e YwMin < YwMax"));
@@ -384,6 +446,16 @@ TRetanguloWindow WindowLida(TValorJson window) {
                          .arg(AlturaDaWindow(w), 0, 'g', QLocale::FloatingPointShortest));
     return w;
 }
+
+TAlgoritmoRecorte RecorteLido(TValorJson& recorte) {
+    const std::string_view nome = recorte.Texto();
+    if (nome == NomeLiangBarsky) return TAlgoritmoRecorte::LiangBarsky;
+    if (nome != "Cohen-Sutherland") recorte.Falha(QStringLiteral("o recorte deveria ser \"Cohen-Sutherland\" ou \"Liang-Barsky\""));
+    return TAlgoritmoRecorte::CohenSutherland;
+}
+
+enum TCampoDoDocumento : std::size_t { CampoArquivo, CampoWindow, CampoPerspectiva, CampoDistancia, CampoObjetos, CampoRecorte };
+constexpr std::string_view CamposDoDocumento[] = {"arquivo", "window", "perspectiva", "distancia", "objetos", "recorte"};
 
 }  // namespace
 
@@ -425,26 +497,33 @@ std::string TextoDaCena(const TCena& cena) {
 TConteudoCena ConteudoDoDocumento(TValorJson documento) {
     VerificaCabecalho(documento);
     TConteudoCena conteudo;
-    conteudo.Window = WindowLida(documento.Campo("window"));
-
-    conteudo.Perspectiva = documento.Campo("perspectiva").Logico();
-    TValorJson distancia = documento.Campo("distancia");
-    conteudo.Distancia = distancia.Numero();
-    const double esperada = conteudo.Perspectiva ? TCena::DistanciaPerspectiva : 0.0;
-    if (conteudo.Distancia != esperada)
-        distancia.Falha(QStringLiteral("a distância de projeção deveria ser %1 na projeção %2")
-                            .arg(esperada)
-                            .arg(conteudo.Perspectiva ? QStringLiteral("perspectiva") : QStringLiteral("paralela")));
-
-    if (documento.TemCampo("recorte")) {
-        TValorJson recorte = documento.Campo("recorte");
-        const std::string_view nome = recorte.Texto();
-        if (nome == NomeLiangBarsky)
-            conteudo.AlgoritmoRecorte = TAlgoritmoRecorte::LiangBarsky;
-        else if (nome != "Cohen-Sutherland")
-            recorte.Falha(QStringLiteral("o recorte deveria ser \"Cohen-Sutherland\" ou \"Liang-Barsky\""));
-    }
-    documento.Campo("objetos").ParaCadaItem([&](TValorJson& objeto) { conteudo.Objetos.push_back(ObjetoLido(objeto)); });
-    documento.ConfereOutrosCampos(CamposDoDocumento);
+    std::uint32_t achados = 0;
+    // The distance follows the projection: checked as soon as both are read.
+    const auto confereDistancia = [&] {
+        if ((achados & (Bit(CampoPerspectiva) | Bit(CampoDistancia))) != (Bit(CampoPerspectiva) | Bit(CampoDistancia))) return;
+        const double esperada = conteudo.Perspectiva ? TCena::DistanciaPerspectiva : 0.0;
+        if (conteudo.Distancia != esperada)
+            documento.Falha(QStringLiteral("a distância de projeção deveria ser %1 na projeção %2")
+                                .arg(esperada)
+                                .arg(conteudo.Perspectiva ? QStringLiteral("perspectiva") : QStringLiteral("paralela")),
+                            {{"distancia", 0}});
+    };
+    achados = documento.ParaCadaCampo(
+        CamposDoDocumento,
+        [&](std::size_t campo, TValorJson& valor) {
+            switch (campo) {
+                case CampoWindow: conteudo.Window = WindowLida(valor); break;
+                case CampoPerspectiva: conteudo.Perspectiva = valor.Logico(); break;
+                case CampoDistancia: conteudo.Distancia = valor.Numero(); break;
+                case CampoRecorte: conteudo.AlgoritmoRecorte = RecorteLido(valor); break;
+                case CampoObjetos:
+                    valor.ParaCadaItem([&](TValorJson& objeto) { conteudo.Objetos.push_back(ObjetoLido(objeto)); });
+                    break;
+            }
+            achados |= Bit(campo);
+            confereDistancia();
+        },
+        Bit(CampoArquivo));
+    ExigeCampos(documento, CamposDoDocumento, achados, CampoWindow, CampoRecorte);
     return conteudo;
 }

@@ -26,7 +26,9 @@ constexpr std::size_t PorVertice = 24 * 2 + 5 * 4, PorReferencia = 8 * 2 + 4 * 2
 }  // namespace
 
 std::size_t MemoriaDaImportacao(const TTextoObj& texto) {
-    const std::size_t leitor = texto.ParaOLeitor.size() * PorByteDoLeitor + texto.Referencias * PorReferenciaNoLeitor +
+    std::size_t bytes = 0;
+    for (const std::string& bloco : texto.ParaOLeitor) bytes += bloco.size();
+    const std::size_t leitor = bytes * PorByteDoLeitor + texto.Referencias * PorReferenciaNoLeitor +
                                texto.Elementos * PorElementoNoLeitor + texto.Grupos * PorGrupoNoLeitor;
     const std::size_t pontos = texto.Elementos == 0 ? texto.NumVertices() : texto.ReferenciasDePontos;
     const std::size_t objetos = (texto.Referencias - texto.ReferenciasDePontos) * PorVerticeDeWireFrame +

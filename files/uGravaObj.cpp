@@ -1,4 +1,7 @@
 // Writing the display file as an OBJ model.
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -13,20 +16,65 @@
 #include "files/uArquivoDisco.h"
 #include "files/uArquivoObj.h"
 #include "files/uLigacao.h"
+#include "files/uMaterialObj.h"
+#include "files/uNomeDoSistema.h"
 #include "viewing/uClasse.h"
 
 namespace {
 
+// The colour an object's material stands for: its line colour, else its fill.
+std::optional<std::uint32_t> CorDoObjeto(const TObjeto& objeto) {
+    return objeto.Aparencia.Traco ? objeto.Aparencia.Traco : objeto.Aparencia.Preenchimento;
+}
+
+// The material library of a model with colours: one material per colour, in the
+// order they are first used, and one of no colour for what follows a coloured
+// object without one (a material stays in use until the next).
+class TBibliotecaGravada {
+public:
+    static constexpr const char* SemCor = "sem_cor";
+
+    // The material to name before an object of colour cor, if it is not the one in use.
+    std::optional<std::string> Usa(std::optional<std::uint32_t> cor) {
+        if (cor == emUso_) return std::nullopt;
+        emUso_ = cor;
+        if (!cor) {
+            if (!semCor_) texto_ += std::string("newmtl ") + SemCor + "\n";
+            semCor_ = true;
+            return SemCor;
+        }
+        if (std::find(cores_.begin(), cores_.end(), *cor) == cores_.end()) {
+            cores_.push_back(*cor);
+            texto_ += "newmtl " + NomeDoMaterial(*cor) + "\nKd " + ValoresKd(*cor) + "\n";
+        }
+        return NomeDoMaterial(*cor);
+    }
+
+    QByteArray Texto() const { return QByteArray::fromStdString(texto_); }
+
+private:
+    std::string texto_ = "# QTZ8270\n";
+    std::vector<std::uint32_t> cores_;
+    std::optional<std::uint32_t> emUso_;
+    bool semCor_ = false;
+};
+
 class TEscritorObj {
 public:
-    TEscritorObj(const QString& caminho, double distancia) : caminho_(caminho), distancia_(distancia) {
+    // With a library, its name is given and each object names its material.
+    TEscritorObj(const QString& caminho, double distancia, TBibliotecaGravada* biblioteca, const QString& nomeDaBiblioteca)
+        : caminho_(caminho), distancia_(distancia), biblioteca_(biblioteca) {
         texto_ = "# QTZ8270\n";
+        if (biblioteca_) texto_ += "mtllib " + BytesDoNome(nomeDaBiblioteca).toStdString() + "\n";
     }
 
     void Escreve(const TObjeto& objeto, int slot) {
         slot_ = slot;
         objeto_ = &objeto;
         texto_ += "o " + NomeDoObjeto(objeto, slot) + "\n";
+        if (biblioteca_)
+            if (const std::optional<std::string> material = biblioteca_->Usa(CorDoObjeto(objeto)))
+                texto_ += "usemtl " + *material + "\n";
         const int primeiro = proximoVertice_;
         switch (ClasseDe(objeto)) {
             case TClasse::Ponto: {
@@ -160,16 +208,32 @@ private:
 
     const QString& caminho_;
     double distancia_;
+    TBibliotecaGravada* biblioteca_;
     std::string texto_;
     int proximoVertice_ = 1;
     int slot_ = 0;
     const TObjeto* objeto_ = nullptr;
 };
 
+// The library beside the model, of its name: "cena.obj" has "cena.mtl" (and
+// "x.mtl", which would be itself, "x.mtl.mtl").
+QString CaminhoDaBiblioteca(const QString& caminho) {
+    const QFileInfo modelo(caminho);
+    const bool mtl = modelo.suffix().compare(QStringLiteral("mtl"), Qt::CaseInsensitive) == 0;
+    return modelo.dir().filePath((mtl ? modelo.fileName() : modelo.completeBaseName()) + QStringLiteral(".mtl"));
+}
+
 }  // namespace
 
 void GravaObj(const QString& caminho, const TCena& cena) {
-    TEscritorObj escritor(caminho, cena.Distancia);
+    bool comCores = false;
+    for (int slot = 1; slot <= cena.NumObjetos() && !comCores; ++slot) comCores = CorDoObjeto(cena.DisplayFile(slot)).has_value();
+    const QString caminhoDaBiblioteca = comCores ? CaminhoDaBiblioteca(caminho) : QString();
+    TBibliotecaGravada biblioteca;
+    TEscritorObj escritor(caminho, cena.Distancia, comCores ? &biblioteca : nullptr, QFileInfo(caminhoDaBiblioteca).fileName());
     for (int slot = 1; slot <= cena.NumObjetos(); ++slot) escritor.Escreve(cena.DisplayFile(slot), slot);
-    GravaArquivo(caminho, escritor.Texto());
+    if (!comCores) return GravaArquivo(caminho, escritor.Texto());
+    const QByteArray modelo = escritor.Texto(), materiais = biblioteca.Texto();
+    const TArquivoNovo arquivos[] = {{caminhoDaBiblioteca, materiais}, {caminho, modelo}};
+    GravaArquivos(arquivos);
 }

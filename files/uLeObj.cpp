@@ -1,16 +1,22 @@
 // Reading an OBJ model into objects of the display file.
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
-#include <map>
+#include <istream>
+#include <iterator>
+#include <optional>
+#include <streambuf>
 #include <tiny_obj_loader.h>
 
 #include "model/UPonto.h"
 #include "files/uArquivoDisco.h"
 #include "files/uArquivoObj.h"
 #include "files/uDivisaoWireFrame.h"
+#include "files/uEmParalelo.h"
 #include "files/uEstimativaObj.h"
+#include "files/uMaterialObj.h"
 #include "files/uTextoObj.h"
 
 namespace {
@@ -19,13 +25,6 @@ namespace {
 std::string Numerado(const std::string& nome, std::size_t k, std::size_t total) {
     return total == 1 ? nome : nome + " " + std::to_string(k);
 }
-
-// An object or group of the model: the reader's shapes of its name, wherever they
-// are in the file.
-struct TGrupo {
-    std::string Nome;
-    std::vector<const tinyobj::shape_t*> Formas;
-};
 
 // The edges of every group, each group's in turn and in the file's order, and each
 // group's points; then each edge and point once per group.
@@ -114,24 +113,23 @@ private:
 
 class TLeitorObj {
 public:
-    TLeitorObj(const QString& caminho, const std::vector<double>& coordenadas)
-        : caminho_(caminho), coordenadas_(coordenadas), numVertices_(coordenadas.size() / 3) {}
+    TLeitorObj(const QString& caminho, const TTextoObj& texto)
+        : caminho_(caminho), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()),
+          cores_(CoresDosMateriais(caminho, texto.Bibliotecas, texto.Materiais)) {}
 
     std::vector<std::unique_ptr<TObjeto>> Objetos(const std::vector<tinyobj::shape_t>& formas) {
-        std::vector<TGrupo> grupos;
-        std::map<std::string, std::size_t> porNome;
+        // The reader's shapes of each group; the shape before any statement is the first group's.
+        std::vector<std::vector<const tinyobj::shape_t*>> grupos(texto_.GruposDoModelo.size());
         for (const tinyobj::shape_t& forma : formas) {
-            std::string nome = NomeDoModelo(forma.name);
-            const auto [lugar, novo] = porNome.try_emplace(nome, grupos.size());
-            if (novo) grupos.push_back(TGrupo{std::move(nome), {}});
-            grupos[lugar->second].Formas.push_back(&forma);
+            std::uint32_t grupo = 0;
+            std::from_chars(forma.name.data(), forma.name.data() + forma.name.size(), grupo);
+            grupos[grupo].push_back(&forma);
         }
-        porNome.clear();
 
         TElementos elementos(numVertices_);
-        for (const TGrupo& grupo : grupos) {
+        for (const std::vector<const tinyobj::shape_t*>& grupo : grupos) {
             elementos.ComecaGrupo();
-            for (const tinyobj::shape_t* forma : grupo.Formas) {
+            for (const tinyobj::shape_t* forma : grupo) {
                 AdicionaFaces(elementos, forma->mesh);
                 AdicionaLinhas(elementos, forma->lines);
                 for (const tinyobj::index_t& indice : forma->points.indices) elementos.AdicionaPonto(indice.vertex_index);
@@ -140,20 +138,28 @@ public:
         elementos.Unicos();
 
         std::vector<std::unique_ptr<TObjeto>> objetos;
+        std::vector<std::uint32_t> contagens;  // per object, the count it is numbered in
+        // Per name, the wireframes and, after them, the points that it names.
+        std::vector<std::size_t> totais(texto_.Nomes.size() * 2);
         TDivisaoWireFrame divisao(coordenadas_);
         for (std::size_t g = 0; g < grupos.size(); ++g) {
-            const std::string nome = NomeOuArquivo(grupos[g].Nome);
-            std::vector<std::unique_ptr<TObjeto3d>> wireframes = divisao.WireFrames(nome, elementos.Arestas(g));
-            for (std::size_t k = 0; k < wireframes.size(); ++k) {
-                wireframes[k]->Nome = Numerado(nome, k + 1, wireframes.size());
-                objetos.push_back(std::move(wireframes[k]));
+            const std::uint32_t nome = texto_.GruposDoModelo[g].Nome;
+            const std::string texto = NomeOuArquivo(texto_.Nomes[nome]);
+            const std::size_t primeiro = objetos.size();
+            for (std::unique_ptr<TObjeto3d>& wireframe : divisao.WireFrames(texto, elementos.Arestas(g))) {
+                objetos.push_back(std::move(wireframe));
+                contagens.push_back(nome * 2);
             }
-            const std::span<const int> pontos = elementos.Pontos(g);
-            for (std::size_t k = 0; k < pontos.size(); ++k)
-                objetos.push_back(Ponto(Numerado(nome, k + 1, pontos.size()), pontos[k]));
+            for (const int ponto : elementos.Pontos(g)) {
+                objetos.push_back(Ponto(texto, ponto));
+                contagens.push_back(nome * 2 + 1);
+            }
+            const std::optional<std::uint32_t> cor = Cor(texto_.GruposDoModelo[g].Material);
+            for (std::size_t k = primeiro; k < objetos.size(); ++k) objetos[k]->Aparencia.Traco = cor;
         }
         if (objetos.empty())
             RecusaLeitura(caminho_, QStringLiteral("nenhum dos seus elementos forma uma aresta ou um ponto"));
+        Numera(objetos, contagens, totais);
         return objetos;
     }
 
@@ -189,6 +195,21 @@ private:
         }
     }
 
+    // The objects of one name are numbered when it has several, wherever in the
+    // file its groups are: no two objects of a model share a name.
+    static void Numera(std::vector<std::unique_ptr<TObjeto>>& objetos, const std::vector<std::uint32_t>& contagens,
+                       std::vector<std::size_t>& totais) {
+        for (const std::uint32_t contagem : contagens) ++totais[contagem];
+        std::vector<std::size_t> vistos(totais.size());
+        for (std::size_t k = 0; k < objetos.size(); ++k)
+            objetos[k]->Nome = Numerado(objetos[k]->Nome, ++vistos[contagens[k]], totais[contagens[k]]);
+    }
+
+    // A material's colour is the line colour of what its elements make.
+    std::optional<std::uint32_t> Cor(std::uint32_t material) const {
+        return material == TTextoObj::SemMaterial ? std::nullopt : cores_[material];
+    }
+
     std::string NomeOuArquivo(const std::string& nome) const {
         return nome.empty() ? QFileInfo(caminho_).completeBaseName().toStdString() : nome;
     }
@@ -199,23 +220,49 @@ private:
     }
 
     const QString& caminho_;
+    const TTextoObj& texto_;
     const std::vector<double>& coordenadas_;
     std::size_t numVertices_;
+    std::vector<std::optional<std::uint32_t>> cores_;  // per material
 };
 
-// The structure of the model, from a text that the first pass has checked.
-std::vector<tinyobj::shape_t> Formas(const QString& caminho, std::string texto) {
-    tinyobj::ObjReaderConfig configuracao;
-    configuracao.triangulate = false;  // a face's edges are its outline
-    configuracao.vertex_color = false;
-    tinyobj::ObjReader leitor;
-    // From text, so that no material library is looked for beside the model.
-    const bool lido = leitor.ParseFromString(texto, std::string(), configuracao);
-    texto = {};
-    if (!lido)
-        RecusaLeitura(caminho, QStringLiteral("o leitor de OBJ recusou-o (%1)")
-                                   .arg(QString::fromStdString(leitor.Error()).trimmed()));
-    return leitor.GetShapes();
+// A block of the text as the reader's stream, read where it is.
+class TFluxoDoBloco : public std::streambuf {
+public:
+    explicit TFluxoDoBloco(std::string& bloco) { setg(bloco.data(), bloco.data(), bloco.data() + bloco.size()); }
+};
+
+// The structure of the model, from the blocks of a text that the first pass has
+// checked: each block read on its own, side by side, its text let go once read,
+// and the shapes put together in the blocks' order, as one reading would give.
+std::vector<tinyobj::shape_t> Formas(const QString& caminho, std::vector<std::string> blocos) {
+    std::vector<std::vector<tinyobj::shape_t>> formasDoBloco(blocos.size());
+    std::vector<std::optional<std::string>> recusas(blocos.size());
+    EmParalelo(blocos.size(), [&](std::size_t k) {
+        TFluxoDoBloco fluxo(blocos[k]);
+        std::istream entrada(&fluxo);
+        tinyobj::attrib_t atributos;
+        std::vector<tinyobj::material_t> materiais;
+        std::string erro;
+        // From text, so that no material library is looked for beside the model; a
+        // face's edges are its outline, so faces are kept whole.
+        if (!tinyobj::LoadObj(&atributos, &formasDoBloco[k], &materiais, nullptr, &erro, &entrada, nullptr,
+                              /*triangulate=*/false, /*default_vcols_fallback=*/false))
+            recusas[k] = std::move(erro);
+        blocos[k] = {};
+    });
+    std::vector<tinyobj::shape_t> formas;
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < blocos.size(); ++k) {
+        if (recusas[k])
+            RecusaLeitura(caminho, QStringLiteral("o leitor de OBJ recusou-o (%1)")
+                                       .arg(QString::fromStdString(*recusas[k]).trimmed()));
+        total += formasDoBloco[k].size();
+    }
+    formas.reserve(total);
+    for (std::vector<tinyobj::shape_t>& doBloco : formasDoBloco)
+        std::move(doBloco.begin(), doBloco.end(), std::back_inserter(formas));
+    return formas;
 }
 
 }  // namespace
@@ -233,7 +280,7 @@ std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t 
         RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não tem nenhum vértice (linha \"v x y z\")"));
     RecusaSeNaoCouber(caminho, texto, memoriaLivre);
 
-    TLeitorObj leitor(caminho, texto.Coordenadas);
+    TLeitorObj leitor(caminho, texto);
     if (texto.Elementos == 0) return leitor.TodosComoPontos();
     return leitor.Objetos(Formas(caminho, std::move(texto.ParaOLeitor)));
 }

@@ -20,40 +20,66 @@ QString NomeDoTipo(json_type tipo) {
     return QStringLiteral("nada");
 }
 
+int DigitoHexadecimal(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Whether a field's name as the text has it (cru: after its opening quote, escapes
+// and all) is nome, without unescaping it. The names looked up are ASCII letters,
+// which an escape can only write as \u00XX.
+bool NomeIgual(const char* cru, std::string_view nome) {
+    for (const char c : nome) {
+        if (*cru != '\\') {
+            if (*cru++ != c) return false;
+            continue;
+        }
+        if (cru[1] != 'u' || cru[2] != '0' || cru[3] != '0') return false;
+        const int alto = DigitoHexadecimal(cru[4]);
+        if (alto < 0) return false;
+        const int baixo = DigitoHexadecimal(cru[5]);
+        if (baixo < 0 || alto * 16 + baixo != static_cast<unsigned char>(c)) return false;
+        cru += 6;
+    }
+    return *cru == '"';
+}
+
+void AcrescentaPasso(QString& lugar, const TValorJson::TPasso& passo) {
+    if (passo.Campo == nullptr)
+        lugar += QStringLiteral("[%1]").arg(passo.Indice + 1);
+    else
+        lugar += (lugar.isEmpty() ? QString() : QStringLiteral(".")) + QLatin1StringView(passo.Campo);
+}
+
 }  // namespace
+
+void FalhaDoLeitor(simdjson::error_code erro) {
+    if (erro == simdjson::MEMALLOC) throw std::bad_alloc();
+    throw TFalhaSintaxe{erro};
+}
 
 QString TValorJson::Lugar() const {
     if (pai_ == nullptr) return {};
     QString lugar = pai_->Lugar();
-    if (passo_.Campo == nullptr)
-        lugar += QStringLiteral("[%1]").arg(passo_.Indice + 1);
-    else
-        lugar += (lugar.isEmpty() ? QString() : QStringLiteral(".")) + QLatin1StringView(passo_.Campo);
+    AcrescentaPasso(lugar, passo_);
     return lugar;
 }
 
-void TValorJson::FalhaNoItem(std::size_t i, const QString& motivo) const {
-    TValorJson item(valor_);
-    item.pai_ = this;
-    item.passo_ = {nullptr, i};
-    item.Falha(motivo);
-}
-
-void TValorJson::Falha(const QString& motivo) const {
-    const QString lugar = Lugar();
+void TValorJson::Falha(const QString& motivo, std::initializer_list<TPasso> adiante) const {
+    QString lugar = Lugar();
+    for (const TPasso& passo : adiante) AcrescentaPasso(lugar, passo);
     const QString onde = lugar.isEmpty() ? QStringLiteral("no documento") : QStringLiteral("em %1").arg(lugar);
     throw TFalhaConteudo(QStringLiteral("%1, %2").arg(onde, motivo).toStdString());
 }
 
-void TValorJson::FalhaTipo(const QString& esperado) {
-    Falha(QStringLiteral("deveria haver %1, mas há %2").arg(esperado, NomeDoTipo(Tipo())));
+void TValorJson::FaltaCampo(std::string_view nome) const {
+    Falha(QStringLiteral("falta o campo \"%1\"").arg(QLatin1StringView(nome)));
 }
 
-TValorJson TValorJson::Filho(simdjson::ondemand::value valor, TPasso passo) const {
-    TValorJson filho(valor);
-    filho.pai_ = this;
-    filho.passo_ = passo;
-    return filho;
+void TValorJson::FalhaTipo(const QString& esperado) {
+    Falha(QStringLiteral("deveria haver %1, mas há %2").arg(esperado, NomeDoTipo(Tipo())));
 }
 
 json_type TValorJson::Tipo() {
@@ -75,49 +101,40 @@ simdjson::ondemand::array TValorJson::Lista() {
     return Obtido(valor_.get_array());
 }
 
-// The field found by going through the object from its start, where every step is
-// checked (simdjson 3.0's find_field_unordered, when it wraps around, takes the
-// object's structure as sound, and a broken object then reaches an unreachable
-// point).
-bool TValorJson::AchaCampo(const char* nome, simdjson::ondemand::value& valor) {
+// Going through the object from its start, where every step is checked (simdjson
+// 3.0's find_field_unordered, when it wraps around, takes the object's structure as
+// sound, and a broken object then reaches an unreachable point).
+std::optional<TValorJson> TValorJson::CampoSeHouver(const char* nome) {
+    if (Tipo() != json_type::object) return std::nullopt;
     simdjson::ondemand::object& objeto = Objeto();
     Obtido(objeto.reset());
     for (auto item : objeto) {
         simdjson::ondemand::field campo = Obtido(std::move(item));
-        if (Obtido(campo.unescaped_key()) == nome) {
-            valor = campo.value();
-            return true;
-        }
+        if (NomeIgual(campo.key().raw(), nome)) return Filho(campo.value(), {nome, 0});
     }
-    return false;
+    return std::nullopt;
 }
 
 TValorJson TValorJson::Campo(const char* nome) {
-    simdjson::ondemand::value campo;
-    if (!AchaCampo(nome, campo)) Falha(QStringLiteral("falta o campo \"%1\"").arg(QLatin1StringView(nome)));
-    return Filho(campo, {nome, 0});
+    Objeto();
+    std::optional<TValorJson> campo = CampoSeHouver(nome);
+    if (!campo) FaltaCampo(nome);
+    return *campo;
 }
 
-bool TValorJson::TemCampo(const char* nome) {
-    if (Tipo() != json_type::object) return false;
-    simdjson::ondemand::value campo;
-    return AchaCampo(nome, campo);
-}
-
-void TValorJson::ConfereOutrosCampos(std::span<const std::string_view> lidos) {
-    simdjson::ondemand::object& objeto = Objeto();
-    Obtido(objeto.reset());
-    for (auto item : objeto) {
-        simdjson::ondemand::field campo = Obtido(std::move(item));
-        const std::string_view nome = Obtido(campo.unescaped_key());
-        if (std::find(lidos.begin(), lidos.end(), nome) == lidos.end()) TValorJson(campo.value()).Confere();
-    }
+std::size_t TValorJson::IndiceDoNome(simdjson::ondemand::field& campo, std::span<const std::string_view> nomes) {
+    const std::string_view nome = Obtido(campo.unescaped_key());
+    return static_cast<std::size_t>(std::find(nomes.begin(), nomes.end(), nome) - nomes.begin());
 }
 
 void TValorJson::Confere() {
     switch (Tipo()) {
         case json_type::object:
-            for (auto item : Objeto()) TValorJson(Obtido(std::move(item)).value()).Confere();
+            for (auto item : Objeto()) {
+                simdjson::ondemand::field campo = Obtido(std::move(item));
+                Obtido(campo.unescaped_key());
+                TValorJson(campo.value()).Confere();
+            }
             break;
         case json_type::array:
             for (auto item : Lista()) TValorJson(Obtido(std::move(item))).Confere();
@@ -136,6 +153,11 @@ std::size_t TValorJson::Quantidade() {
     return Obtido(valor_.count_elements());
 }
 
+void TValorJson::Numeros(std::span<double> numeros, const char* oQue) {
+    std::size_t i = 0;
+    ParaCadaItem(numeros.size(), oQue, [&](TValorJson& numero) { numeros[i++] = numero.Numero(); });
+}
+
 std::string_view TValorJson::Texto() {
     if (Tipo() != json_type::string) FalhaTipo(QStringLiteral("um texto"));
     return Obtido(valor_.get_string());
@@ -146,11 +168,8 @@ bool TValorJson::Logico() {
     return Obtido(valor_.get_bool());
 }
 
-double TValorJson::Numero() {
-    double numero = 0;
-    const auto erro = valor_.get_double().get(numero);
-    if (!erro) return numero;
-    if (erro != simdjson::INCORRECT_TYPE) throw TFalhaSintaxe{erro};
+double TValorJson::NumeroNaoJson(simdjson::error_code erro) {
+    if (erro != simdjson::INCORRECT_TYPE) FalhaDoLeitor(erro);
     const json_type tipo = Tipo();
     if (tipo == json_type::string)
         if (const std::optional<double> texto = NumeroDoTexto(Obtido(valor_.get_string()))) return *texto;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <simdjson.h>
 #include <new>
@@ -19,27 +21,58 @@ struct TFalhaSintaxe {
     simdjson::error_code Erro;
 };
 
+[[noreturn]] void FalhaDoLeitor(simdjson::error_code erro);
+
+// The value, or the syntax fault that the parser met.
+template <class T>
+T Obtido(simdjson::simdjson_result<T>&& resultado) {
+    T valor;
+    const auto erro = std::move(resultado).get(valor);
+    if (erro) [[unlikely]]
+        FalhaDoLeitor(erro);
+    return valor;
+}
+
 // A value of a JSON document read as it streams by (simdjson's On Demand: no
 // document tree), with its place in it for messages that point at the fault: fields
 // by name, list items counted from 1 ("objetos[4].pontos[2]"). A value read from
-// another (a field, an item) lives no longer than it. Each reading checks
-// the value's type and throws TFalhaConteudo when it is not the one asked for, or
-// TFalhaSintaxe when the text is no JSON. A value is read once, in the order of the
-// text, except the fields of an object, which are found in any order. The place is
-// kept as its few steps and only written out for a message.
+// another (a field, an item) lives no longer than it. Each reading checks the
+// value's type and throws TFalhaConteudo when it is not the one asked for, or
+// TFalhaSintaxe when the text is no JSON.
+//
+// On Demand checks only what it reads, so every value of a text that is taken is
+// read exactly once, in the order of the text: the fields of an object are gone
+// through once (ParaCadaCampo), and a field wanted before the others (Campo) is
+// looked up without reading the names of those before it. Reading a text once also
+// keeps the parser within the room it has for the texts' unescaped copies.
 class TValorJson {
 public:
+    // A field name, or a list index counted from 0 when the name is null.
+    struct TPasso {
+        const char* Campo;
+        std::size_t Indice;
+    };
+
     explicit TValorJson(simdjson::ondemand::value valor) : valor_(valor) {}
 
     QString Lugar() const;
 
-    // A field of an object that must be there; the name is a string literal.
+    // The first field of that name (a string literal) of an object, read before
+    // the object's fields are gone through; none when the value is no object or has
+    // no such field.
+    std::optional<TValorJson> CampoSeHouver(const char* nome);
+    // The same for a field that must be there.
     TValorJson Campo(const char* nome);
-    // Whether the value is an object with that field.
-    bool TemCampo(const char* nome);
-    // Reads every field but those named, so that a fault anywhere in the object is
-    // found; the fields named must have been read.
-    void ConfereOutrosCampos(std::span<const std::string_view> lidos);
+
+    // Goes once through the fields of an object, in the order of the text: calls
+    // ler(i, TValorJson&) for the first field named nomes[i] (at most 32 names), and
+    // reads every other field (a name not in nomes, a name met again) only to check
+    // it. The first field of each name whose bit is set in lidos was read with
+    // Campo, and is passed by. Returns the bits of the names found.
+    template <class Ler>
+    std::uint32_t ParaCadaCampo(std::span<const std::string_view> nomes, Ler&& ler, std::uint32_t lidos = 0);
+    // Throws "falta o campo" at this object's place.
+    [[noreturn]] void FaltaCampo(std::string_view nome) const;
 
     // The number of items of a list, counted without reading them.
     std::size_t Quantidade();
@@ -50,31 +83,44 @@ public:
     // The same for a list that must have exactly that many items (oQue names them):
     // the first fault in the text is told.
     template <class Ler>
-    void ParaCadaItem(std::size_t quantidade, const QString& oQue, Ler&& ler);
+    void ParaCadaItem(std::size_t quantidade, const char* oQue, Ler&& ler);
+    // The numbers of a list that must have exactly numeros.size() of them.
+    void Numeros(std::span<double> numeros, const char* oQue);
 
     std::string_view Texto();
     bool Logico();
     // A number as EscreveNumeroJson writes it.
-    double Numero();
+    double Numero() {
+        double numero = 0;
+        const simdjson::error_code erro = valor_.get_double().get(numero);
+        if (erro == simdjson::SUCCESS) [[likely]]
+            return numero;
+        return NumeroNaoJson(erro);
+    }
 
-    // Throws a fault at this value's place: "em <lugar> <motivo>".
-    [[noreturn]] void Falha(const QString& motivo) const;
+    // Throws a fault at this value's place, or at the place that the steps lead to
+    // from it: "em <lugar> <motivo>".
+    [[noreturn]] void Falha(const QString& motivo, std::initializer_list<TPasso> adiante = {}) const;
     // The same at the place of item i (from 0) of this list, read before.
-    [[noreturn]] void FalhaNoItem(std::size_t i, const QString& motivo) const;
+    [[noreturn]] void FalhaNoItem(std::size_t i, const QString& motivo) const { Falha(motivo, {{nullptr, i}}); }
 
 private:
-    // A field name, or a list index counted from 0 when the name is null.
-    struct TPasso {
-        const char* Campo;
-        std::size_t Indice;
-    };
-
-    TValorJson Filho(simdjson::ondemand::value valor, TPasso passo) const;
+    TValorJson Filho(simdjson::ondemand::value valor, TPasso passo) const {
+        TValorJson filho(valor);
+        filho.pai_ = this;
+        filho.passo_ = passo;
+        return filho;
+    }
     simdjson::ondemand::json_type Tipo();
     simdjson::ondemand::object& Objeto();
     simdjson::ondemand::array Lista();
-    bool AchaCampo(const char* nome, simdjson::ondemand::value& valor);
+    // The index in nomes of a field's name, nomes.size() for none; the name is
+    // read (and its escapes checked).
+    static std::size_t IndiceDoNome(simdjson::ondemand::field& campo, std::span<const std::string_view> nomes);
     [[noreturn]] void FalhaTipo(const QString& esperado);
+    // A number written as a text ("NaN", "-0", ...), or the fault of what is there
+    // instead, which the parser told as erro.
+    double NumeroNaoJson(simdjson::error_code erro);
     // Reads the whole value, whatever it holds.
     void Confere();
 
@@ -87,14 +133,25 @@ private:
     TPasso passo_{};
 };
 
-// The value, or the syntax fault that the parser met.
-template <class T>
-T Obtido(simdjson::simdjson_result<T>&& resultado) {
-    T valor;
-    const auto erro = std::move(resultado).get(valor);
-    if (erro == simdjson::MEMALLOC) throw std::bad_alloc();
-    if (erro) throw TFalhaSintaxe{erro};
-    return valor;
+template <class Ler>
+std::uint32_t TValorJson::ParaCadaCampo(std::span<const std::string_view> nomes, Ler&& ler, std::uint32_t lidos) {
+    std::uint32_t achados = 0;
+    simdjson::ondemand::object& objeto = Objeto();
+    Obtido(objeto.reset());
+    for (auto item : objeto) {
+        simdjson::ondemand::field campo = Obtido(std::move(item));
+        const std::size_t i = IndiceDoNome(campo, nomes);
+        const std::uint32_t bit = i < nomes.size() ? std::uint32_t{1} << i : 0;
+        if ((bit & ~achados) == 0) {
+            TValorJson(campo.value()).Confere();
+            continue;
+        }
+        achados |= bit;
+        if (bit & lidos) continue;  // read already
+        TValorJson filho = Filho(campo.value(), {nomes[i].data(), 0});
+        ler(i, filho);
+    }
+    return achados;
 }
 
 template <class Ler>
@@ -112,7 +169,8 @@ std::size_t TValorJson::ParaCadaItem(Ler&& ler, std::size_t maximo) {
 }
 
 template <class Ler>
-void TValorJson::ParaCadaItem(std::size_t quantidade, const QString& oQue, Ler&& ler) {
+void TValorJson::ParaCadaItem(std::size_t quantidade, const char* oQue, Ler&& ler) {
     const std::size_t ha = ParaCadaItem(std::forward<Ler>(ler), quantidade);
-    if (ha != quantidade) Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(oQue).arg(ha));
+    if (ha != quantidade)
+        Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(QString::fromUtf8(oQue)).arg(ha));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,18 +20,34 @@
 //   before). A number that is not one, is 0, or names a vertex the file does not
 //   have refuses the file, naming its line, however many digits it has. A face of
 //   two vertices is its one edge ("l"), of one vertex that point ("p").
-// - Groups ("g") become object statements ("o"), which the reader keeps with their
-//   lines and points as well as their faces; the name is the rest of the line.
+// - Objects and groups ("o", "g", the name the rest of the line) and the material in
+//   use ("usemtl", its name the rest of the line, kept from one group to the next)
+//   make the model's groups: the elements of one name and one material, wherever
+//   they are in the file. The reader is given "o k" for group k, so that each of
+//   its shapes names its group.
+// - The names after "mtllib" are kept as written, for the caller to look up.
 // - Comments ("#", at the start of a line or after the numbers of a statement),
-//   normals, texture coordinates, tags, materials, free-form geometry and every
-//   other statement are left out.
+//   normals, texture coordinates, tags, free-form geometry and every other
+//   statement are left out.
 struct TTextoObj {
-    std::string ParaOLeitor;          // "o" and element statements, one per line
+    static constexpr std::uint32_t SemMaterial = std::numeric_limits<std::uint32_t>::max();
+    struct TGrupo {
+        std::uint32_t Nome = 0;                // in Nomes
+        std::uint32_t Material = SemMaterial;  // in Materiais
+    };
+
+    // "o k" and element statements, one per line, in blocks that the reader can
+    // take each on its own: a block begins with the "o k" in force there.
+    std::vector<std::string> ParaOLeitor;
+    std::vector<std::string> Nomes;   // as NomeDoModelo gives them, each once; the first is ""
+    std::vector<std::string> Materiais;    // after "usemtl", each once
+    std::vector<std::string> Bibliotecas;  // after "mtllib", as written, each once
+    std::vector<TGrupo> GruposDoModelo;    // the first, of no name and no material, before any statement
     std::vector<double> Coordenadas;  // X, Y, Z of every vertex in turn
     std::size_t Referencias = 0;      // vertex numbers in the elements
     std::size_t ReferenciasDePontos = 0;  // of them, in point statements
     std::size_t Elementos = 0;        // element statements
-    std::size_t Grupos = 0;           // object statements given to the reader
+    std::size_t Grupos = 0;           // "o" statements given to the reader
 
     std::size_t NumVertices() const { return Coordenadas.size() / 3; }
 };

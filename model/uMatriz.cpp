@@ -1,6 +1,7 @@
 #include "model/uMatriz.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,12 @@ void TMatriz::ElementoForaDaMatriz(int i, int j) const {
 
 void TMatriz::LinhaForaDaMatriz(int i) const {
     throw std::out_of_range("TMatriz: linha " + std::to_string(i) + " fora de 1.." + std::to_string(linhas_));
+}
+
+std::uint64_t TMatriz::TMarca::Valor() const {
+    static std::atomic<std::uint64_t> ultima{0};
+    if (valor_ == 0) valor_ = ultima.fetch_add(1, std::memory_order_relaxed) + 1;
+    return valor_;
 }
 
 std::optional<TMatriz> TMatriz::Multiplicar(const TMatriz& A, const TMatriz& B) {

@@ -25,11 +25,41 @@ struct TReta2d {
     }
 };
 
+// A segment between two pixels as Segmento walks it: along its major axis, from
+// the end with the lower u, so that both orders of the ends give the same pixels.
+// A single pixel has du = 0, and V is not to be asked.
+struct TPercurso {
+    bool XMaior;
+    long long ub, vb;
+    TReta2d Reta;
+};
+
+TPercurso Percurso(long long x1, long long y1, long long x2, long long y2) {
+    const long long dx = x2 - x1, dy = y2 - y1;
+    const bool xMaior = std::llabs(dx) >= std::llabs(dy);
+    long long ua = xMaior ? x1 : y1, va = xMaior ? y1 : x1;
+    long long ub = xMaior ? x2 : y2, vb = xMaior ? y2 : x2;
+    if (ua > ub) {
+        std::swap(ua, ub);
+        std::swap(va, vb);
+    }
+    return {xMaior, ub, vb, {ua, va, ub - ua, std::llabs(vb - va), vb >= va ? 1 : -1}};
+}
+
 // ⌈numerador / denominador⌉ for a denominador > 0.
 long long Teto(Largo numerador, Largo denominador) {
     Largo quociente = numerador / denominador;  // towards zero: already the ceiling below 0
     if (numerador % denominador != 0 && numerador > 0) ++quociente;
     return static_cast<long long>(quociente);
+}
+
+// A run of pixels of one colour, eight at a time: a fixed count the compiler turns
+// into wide stores, where a plain loop stores one pixel at a time. The clearing
+// of every redraw and every fill run through here.
+void Pinta(QRgb* de, QRgb* ate, QRgb cor) {
+    for (; ate - de >= 8; de += 8)
+        for (int k = 0; k < 8; ++k) de[k] = cor;
+    std::fill(de, ate, cor);
 }
 
 // The first u in [de, ate] for which dentro(u) holds, when dentro is false and then
@@ -55,6 +85,18 @@ TCanvas::TCanvas(QImage& imagem) {
     bytesPorLinha_ = imagem.bytesPerLine();
     largura_ = imagem.width();
     altura_ = imagem.height();
+    const std::ptrdiff_t pixelsPorLinha = bytesPorLinha_ / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    for (int dy = -Curto; dy <= Curto; ++dy)
+        for (int dx = -Curto; dx <= Curto; ++dx) {
+            const TPercurso percurso = Percurso(0, 0, dx, dy);
+            const TReta2d& reta = percurso.Reta;
+            auto& pixels = curtos_[static_cast<std::size_t>((dy + Curto) * LadoCurto + dx + Curto)];
+            for (int k = 0; k <= Curto; ++k) {
+                const long long u = reta.ua + std::min<long long>(k, reta.du);
+                const long long v = reta.du == 0 ? reta.va : reta.V(u);
+                pixels[static_cast<std::size_t>(k)] = percurso.XMaior ? v * pixelsPorLinha + u : u * pixelsPorLinha + v;
+            }
+        }
 }
 
 void TCanvas::Preenche(long long x1, long long y1, long long x2, long long y2, QRgb cor) {
@@ -65,7 +107,7 @@ void TCanvas::Preenche(long long x1, long long y1, long long x2, long long y2, Q
     if (x1 > x2 || y1 > y2) return;
     for (long long y = y1; y <= y2; ++y) {
         auto* linha = reinterpret_cast<QRgb*>(bits_ + y * bytesPorLinha_);
-        std::fill(linha + x1, linha + x2 + 1, cor);
+        Pinta(linha + x1, linha + x2 + 1, cor);
     }
 }
 
@@ -99,23 +141,16 @@ void TCanvas::Marcador(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
-    const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
-    const bool xMaior = std::llabs(dx) >= std::llabs(dy);
-    long long ua = xMaior ? x1 : y1, va = xMaior ? y1 : x1;
-    long long ub = xMaior ? x2 : y2, vb = xMaior ? y2 : x2;
-    // Always walk from the lower major coordinate, so that both orders of the ends
-    // give the same pixels.
-    if (ua > ub) {
-        std::swap(ua, ub);
-        std::swap(va, vb);
-    }
-    if (ua == ub) {  // a single pixel
+    const TPercurso percurso = Percurso(x1, y1, x2, y2);
+    const TReta2d& reta = percurso.Reta;
+    if (reta.du == 0) {  // a single pixel
         Preenche(x1, y1, x1, y1, caneta_);
         return;
     }
+    const bool xMaior = percurso.XMaior;
+    const long long ua = reta.ua, va = reta.va, ub = percurso.ub, vb = percurso.vb;
     const long long limiteU = xMaior ? largura_ : altura_;
     const long long limiteV = xMaior ? altura_ : largura_;
-    const TReta2d reta{ua, va, ub - ua, std::llabs(vb - va), vb >= va ? 1 : -1};
 
     // The pixels inside the image form one run of u: inside along u, and with v(u)
     // inside, which is monotonic in u. Only when an end's v lies outside must that
@@ -165,6 +200,76 @@ void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
     }
 }
 
+void TCanvas::Segmentos(std::span<const TParDePixels> segmentos) {
+    const auto largura = static_cast<unsigned>(largura_), altura = static_cast<unsigned>(altura_);
+    auto* const origem = reinterpret_cast<QRgb*>(bits_);
+    const std::ptrdiff_t pixelsPorLinha = bytesPorLinha_ / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    const QRgb cor = caneta_;
+    for (const TParDePixels& s : segmentos) {
+        // In unsigned arithmetic, which wraps: a coordinate below 0 is a large one.
+        const auto x1 = static_cast<unsigned>(s.A.X), y1 = static_cast<unsigned>(s.A.Y);
+        const auto x2 = static_cast<unsigned>(s.B.X), y2 = static_cast<unsigned>(s.B.Y);
+        const unsigned dx = x2 - x1 + Curto, dy = y2 - y1 + Curto;
+        const bool curto = (x1 < largura) & (y1 < altura) & (x2 < largura) & (y2 < altura) & (dx < LadoCurto) &
+                           (dy < LadoCurto);
+        if (!curto) {
+            Segmento(s.A.X, s.A.Y, s.B.X, s.B.Y);
+            continue;
+        }
+        // Both ends inside the image, and so every pixel between them.
+        QRgb* const inicio = origem + static_cast<std::ptrdiff_t>(y1) * pixelsPorLinha + x1;
+        for (const std::ptrdiff_t deslocamento : curtos_[dy * LadoCurto + dx]) inicio[deslocamento] = cor;
+    }
+}
+
+namespace {
+
+// An edge walked down the scan lines from its upper end: its crossing column is a
+// whole part and a remainder that each row advances by a fixed step, so that no
+// row divides. Crossing at row y: a.X + ⌈(y − a.Y)·dx / dy⌉, dy > 0.
+struct TArestaDePreenchimento {
+    long long primeira, ultima;  // the rows it crosses within the box
+    long long x;                 // the crossing column at the current row
+    long long falta;             // ⌈…⌉·dy − (y − a.Y)·dx, in [0, dy)
+    long long passo, restoPasso, dy;  // dx = passo·dy + restoPasso, 0 ≤ restoPasso < dy
+
+    long long Avanca() {
+        const long long atual = x;
+        x += passo;
+        falta -= restoPasso;
+        if (falta < 0) {
+            falta += dy;
+            ++x;
+        }
+        return atual;
+    }
+};
+
+// ⌊numerador / denominador⌋ for a denominador > 0.
+long long Piso(long long numerador, long long denominador) {
+    const long long quociente = numerador / denominador;
+    return quociente - (numerador % denominador < 0 ? 1 : 0);
+}
+
+// A scan line has few crossings, mostly two: sorting them by insertion costs less
+// than a general sort's set-up, which would otherwise weigh on every row.
+void Ordena(long long* cortes, std::size_t n) {
+    if (n > 16) {
+        std::sort(cortes, cortes + n);
+        return;
+    }
+    // One crossing at a time: a swap of neighbours would read back both as one
+    // wide load just after they were stored, which the processor cannot forward.
+    for (std::size_t i = 1; i < n; ++i) {
+        const long long valor = cortes[i];
+        std::size_t j = i;
+        for (; j > 0 && cortes[j - 1] > valor; --j) cortes[j] = cortes[j - 1];
+        cortes[j] = valor;
+    }
+}
+
+}  // namespace
+
 void TCanvas::PreenchePoligono(std::span<const TPixel> vertices, QRgb cor, int x1, int y1, int x2, int y2) {
     if (vertices.size() < 3) return;
     const auto [menor, maior] =
@@ -176,25 +281,40 @@ void TCanvas::PreenchePoligono(std::span<const TPixel> vertices, QRgb cor, int x
     const long long direita = std::min(static_cast<long long>(std::max(x1, x2)), largura_ - 1);
     if (primeira > ultima || esquerda > direita) return;
 
-    // The scan line's crossings, kept from one fill to the next so that a redraw
-    // allocates nothing once it has drawn its largest polygon.
+    // The edges and the scan line's crossings, kept from one fill to the next so
+    // that a redraw allocates nothing once it has drawn its largest polygon.
+    thread_local std::vector<TArestaDePreenchimento> arestas;
     thread_local std::vector<long long> cortes;
+    arestas.clear();
     const std::size_t n = vertices.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TPixel a = vertices[i], b = vertices[(i + 1) % n];
+        if (a.Y == b.Y) continue;
+        if (a.Y > b.Y) std::swap(a, b);
+        const long long de = std::max<long long>(a.Y, primeira), ate = std::min(b.Y - 1LL, ultima);
+        if (de > ate) continue;
+        const long long dx = static_cast<long long>(b.X) - a.X, dy = static_cast<long long>(b.Y) - a.Y;
+        const Largo numerador = Largo(de - a.Y) * dx;
+        const long long teto = Teto(numerador, dy);
+        const long long passo = Piso(dx, dy);
+        arestas.push_back({de, ate, a.X + teto, static_cast<long long>(Largo(teto) * dy - numerador), passo,
+                           dx - passo * dy, dy});
+    }
+    // Every row has at most one crossing per edge: the crossings live in a buffer
+    // of that size, addressed directly.
+    cortes.resize(arestas.size());
+    TArestaDePreenchimento* const primeiraAresta = arestas.data();
+    TArestaDePreenchimento* const fimArestas = primeiraAresta + arestas.size();
+    long long* const corte = cortes.data();
     for (long long y = primeira; y <= ultima; ++y) {
-        cortes.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            TPixel a = vertices[i], b = vertices[(i + 1) % n];
-            if (a.Y == b.Y) continue;
-            if (a.Y > b.Y) std::swap(a, b);
-            if (y < a.Y || y >= b.Y) continue;
-            // The first column at or right of the crossing x = a.X + (y − a.Y)·(b.X − a.X)/(b.Y − a.Y).
-            cortes.push_back(a.X + Teto(Largo(y - a.Y) * (Largo(b.X) - a.X), Largo(b.Y) - a.Y));
-        }
-        std::sort(cortes.begin(), cortes.end());
+        std::size_t numCortes = 0;
+        for (TArestaDePreenchimento* aresta = primeiraAresta; aresta != fimArestas; ++aresta)
+            if (y >= aresta->primeira && y <= aresta->ultima) corte[numCortes++] = aresta->Avanca();
+        Ordena(corte, numCortes);
         auto* linha = reinterpret_cast<QRgb*>(bits_ + y * bytesPorLinha_);
-        for (std::size_t k = 0; k + 1 < cortes.size(); k += 2) {
-            const long long de = std::max(cortes[k], esquerda), ate = std::min(cortes[k + 1] - 1, direita);
-            if (de <= ate) std::fill(linha + de, linha + ate + 1, cor);
+        for (std::size_t k = 0; k + 1 < numCortes; k += 2) {
+            const long long de = std::max(corte[k], esquerda), ate = std::min(corte[k + 1] - 1, direita);
+            if (de <= ate) Pinta(linha + de, linha + ate + 1, cor);
         }
     }
 }

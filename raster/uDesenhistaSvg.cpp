@@ -1,38 +1,50 @@
 #include "raster/uDesenhistaSvg.h"
 
-#include <QPolygonF>
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "raster/uRedesenho.h"
 
 namespace {
 
-// The centre of a pixel.
-QPointF Centro(int x, int y) { return {x + 0.5, y + 0.5}; }
+// Qt's own SVG renderer reads at most 32,767 commands of a path and drops the rest
+// (a guard against corrupt files), so a colour's segments go in paths of this many.
+constexpr int MaxSegmentosPorPath = 16000;
+
+// A pixel's centre, in half pixels.
+long long Centro(int x) { return 2LL * x + 1; }
+
+// " x,y" of a pixel's centre, the separator first.
+char* EscreveCentro(char* p, char separador, TPixel pixel) {
+    *p++ = separador;
+    p = EscreveMeios(p, Centro(pixel.X));
+    *p++ = ',';
+    return EscreveMeios(p, Centro(pixel.Y));
+}
 
 }  // namespace
 
-TDesenhistaSvg::TDesenhistaSvg(QPainter& pintor, TViewport viewport, const TWindow& window)
-    : TDesenhistaPixels(viewport, window), pintor_(pintor), viewport_(viewport), cor_(Qt::black) {}
+TDesenhistaSvg::TDesenhistaSvg(TTextoSvg& texto, TViewport viewport, const TWindow& window)
+    : TDesenhistaPixels(viewport, window), texto_(texto), viewport_(viewport) {}
 
 void TDesenhistaSvg::CorCaneta(TCor cor) {
-    const QColor nova(cor.R, cor.G, cor.B);
-    if (nova == cor_) return;
+    if (cor == cor_) return;
     Conclui();
-    cor_ = nova;
+    cor_ = cor;
 }
 
 void TDesenhistaSvg::Conclui() {
-    if (!tracos_.isEmpty()) {
-        pintor_.setPen(QPen(cor_, 1, Qt::SolidLine, Qt::SquareCap));
-        pintor_.setBrush(Qt::NoBrush);
-        pintor_.drawPath(tracos_);
-        tracos_.clear();
+    if (tracando_) {
+        texto_.FechaForma();
+        texto_.FechaGrupo();
+        tracando_ = false;
+        segmentosNoPath_ = 0;
     }
     if (!pixels_.empty()) {
-        pintor_.setPen(Qt::NoPen);
-        pintor_.setBrush(cor_);
-        pintor_.drawRects(pixels_.data(), static_cast<int>(pixels_.size()));
+        texto_.AbreGrupo(std::nullopt, cor_);
+        for (const TPixel& p : pixels_) texto_.Retangulo(2LL * p.X, 2LL * p.Y, 2, 2);
+        texto_.FechaGrupo();
         pixels_.clear();
     }
 }
@@ -43,40 +55,67 @@ void TDesenhistaSvg::DesenhaPonto(double x, double y) {
     const auto x2 = Pixel(centro.X + RaioMarcador), y2 = Pixel(centro.Y + RaioMarcador);
     if (!(x1 && y1 && x2 && y2)) return;
     Conclui();  // its white inside covers what came before it
-    pintor_.setPen(QPen(cor_, 1));
-    pintor_.setBrush(Qt::white);
-    pintor_.drawEllipse(QRectF(Centro(*x1, *y1), Centro(*x2, *y2)).normalized());
+    texto_.AbreGrupo(cor_, Cores::Branco);
+    // The circle through the centres of its box's sides.
+    texto_.Circulo(1LL + *x1 + *x2, 1LL + *y1 + *y2, std::abs(0LL + *x2 - *x1));
+    texto_.FechaGrupo();
 }
 
 void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) {
     if (a.X == b.X && a.Y == b.Y) {
         // A stroke of no length shows nothing in most viewers: the pixel itself.
-        pixels_.emplace_back(a.X, a.Y, 1, 1);
+        pixels_.push_back(a);
         return;
     }
-    tracos_.moveTo(Centro(a.X, a.Y));
-    tracos_.lineTo(Centro(b.X, b.Y));
+    char texto[2 * 50];
+    char* p = texto;
+    if (!tracando_) {
+        texto_.AbreGrupo(cor_, std::nullopt);
+        texto_.AbrePath();
+        tracando_ = true;
+    } else if (segmentosNoPath_ == MaxSegmentosPorPath) {
+        texto_.FechaForma();
+        texto_.AbrePath();
+        segmentosNoPath_ = 0;
+    } else {
+        *p++ = ' ';
+    }
+    ++segmentosNoPath_;
+    p = EscreveCentro(p, 'M', a);
+    *p++ = ' ';
+    p = EscreveCentro(p, 'L', b);
+    texto_.Acrescenta(texto, p - texto);
+}
+
+void TDesenhistaSvg::DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
+    for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
 }
 
 void TDesenhistaSvg::Moldura(TCor cor) {
     Conclui();
-    pintor_.setPen(QPen(QColor(cor.R, cor.G, cor.B), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    pintor_.setBrush(Qt::NoBrush);
-    pintor_.drawRect(QRectF(Centro(viewport_.XvMin, viewport_.YvMin), Centro(viewport_.XvMax - 1, viewport_.YvMax - 1)));
+    texto_.AbreGrupo(cor, std::nullopt, true);
+    texto_.Retangulo(Centro(viewport_.XvMin), Centro(viewport_.YvMin), 2LL * (viewport_.XvMax - 1 - viewport_.XvMin),
+                     2LL * (viewport_.YvMax - 1 - viewport_.YvMin));
+    texto_.FechaGrupo();
 }
 
 void TDesenhistaSvg::PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) {
     if (viewport_.XvMax - viewport_.XvMin < 3 || viewport_.YvMax - viewport_.YvMin < 3) return;  // no inside
-    QPolygonF poligono;
+    if (vertices.size() < 3) return;
+    std::string pontos;
     for (const TXYZ& v : vertices) {
         const std::optional<TPixel> p = PixelDe(v.X, v.Y);
         if (!p) return;
         // The polygon lies within the window: inside the frame it is only nudged off it.
-        poligono << Centro(std::clamp(p->X, viewport_.XvMin + 1, viewport_.XvMax - 2),
-                           std::clamp(p->Y, viewport_.YvMin + 1, viewport_.YvMax - 2));
+        const TPixel dentro{std::clamp(p->X, viewport_.XvMin + 1, viewport_.XvMax - 2),
+                            std::clamp(p->Y, viewport_.YvMin + 1, viewport_.YvMax - 2)};
+        char texto[50];
+        pontos.append(texto, EscreveCentro(texto, ' ', dentro));
     }
-    if (poligono.size() < 3) return;
-    pintor_.setPen(Qt::NoPen);
-    pintor_.setBrush(QColor(cor.R, cor.G, cor.B));
-    pintor_.drawPolygon(poligono, Qt::OddEvenFill);
+    Conclui();
+    texto_.AbreGrupo(std::nullopt, cor);
+    texto_.AbrePoligono();
+    texto_.Acrescenta(pontos.data() + 1, pontos.size() - 1);  // without the first separator
+    texto_.FechaForma();
+    texto_.FechaGrupo();
 }

@@ -1,8 +1,7 @@
 #pragma once
-#include <QPainter>
-#include <QPainterPath>
 #include <vector>
 
+#include "raster/uTextoSvg.h"
 #include "viewing/uDesenho.h"
 #include "viewing/uViewport.h"
 
@@ -11,31 +10,34 @@
 // stroked through its centre. A segment runs between the centres of its end pixels
 // with square caps, so both are covered; a point's marker is the circle inscribed
 // in its 5 × 5 box, filled white. The segments drawn one after another in one
-// colour are one path (and their single pixels one run of squares): one element
-// for a whole model instead of one per segment, in the same order of colours, so
-// the same picture.
+// colour are one group of long paths (and their single pixels one run of squares):
+// a few elements for a whole model instead of one per segment, in the same order of
+// colours, so the same picture.
 class TDesenhistaSvg final : public TDesenhistaPixels {
 public:
-    // The painter must outlive the painter of strokes; the window is mapped as it
-    // is when it is made.
-    TDesenhistaSvg(QPainter& pintor, TViewport viewport, const TWindow& window);
+    // The text must outlive the painter; the window is mapped as it is when the
+    // painter is made.
+    TDesenhistaSvg(TTextoSvg& texto, TViewport viewport, const TWindow& window);
 
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
     void DesenhaSegmento(TPixel a, TPixel b) override;
+    // A model's links in one call, each written as DesenhaSegmento writes it.
+    void DesenhaSegmentos(std::span<const TParDePixels> segmentos) override;
     // The polygon through the centres of the pixels its vertices round to, filled by
     // the even–odd rule with no stroke, kept inside the frame as on the canvas.
     void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override;
 
     // The frame's outline, the second corner exclusive as on the canvas.
     void Moldura(TCor cor);
-    // Writes what is still held of the last colour: before the painter ends.
+    // Writes what is still held of the last colour: before the text ends.
     void Conclui();
 
 private:
-    QPainter& pintor_;
+    TTextoSvg& texto_;
     TViewport viewport_;
-    QColor cor_;
-    QPainterPath tracos_;         // the segments of the colour not yet written
-    std::vector<QRectF> pixels_;  // and its segments of one pixel
+    TCor cor_ = Cores::Preto;
+    bool tracando_ = false;       // the colour's path is open in the text
+    int segmentosNoPath_ = 0;     // with so many segments
+    std::vector<TPixel> pixels_;  // and its segments of one pixel, written after it
 };

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSvgGenerator>
+#include <string>
 
 #include "files/uArquivoDisco.h"
+#include "files/uNomeDoSistema.h"
 #include "raster/uDesenhistaSvg.h"
 #include "raster/uRedesenho.h"
 #include "raster/uTamanhoImagem.h"
+#include "raster/uTextoSvg.h"
 
 namespace {
 
@@ -31,25 +33,17 @@ QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho, i
     return bytes;
 }
 
-QByteArray Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
-    QByteArray bytes;
-    QBuffer saida(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&saida);
-    svg.setSize(Tamanho);
-    svg.setResolution(96);  // the CSS pixel: the picture is 476 × 534 px
-    svg.setViewBox(QRect(QPoint(0, 0), Tamanho));
-    svg.setTitle(QStringLiteral("QTZ8270"));
-    svg.setDescription(QFileInfo(caminho).fileName());
-    QPainter pintor(&svg);
-    pintor.fillRect(QRect(QPoint(0, 0), Tamanho), Qt::white);
-    TDesenhistaSvg desenhista(pintor, viewport, cena.Window());
+std::string Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
+    TTextoSvg svg(Tamanho, QStringLiteral("QTZ8270"), NomeLegivel(QFileInfo(caminho).fileName()));
+    svg.AbreGrupo(std::nullopt, Cores::Branco);
+    svg.Retangulo(0, 0, 2LL * Tamanho.width(), 2LL * Tamanho.height());
+    svg.FechaGrupo();
+    TDesenhistaSvg desenhista(svg, viewport, cena.Window());
     desenhista.Moldura(Cores::Azul);
     cena.MontaVisiveis();
     DesenhaVisiveis(cena, desenhista);
     desenhista.Conclui();
-    pintor.end();
-    return bytes;
+    return svg.Termina();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ inline constexpr int EscalaMaximaImagem = 8;
 // each, drawn as a dense screen shows the view (the mapping, the frame and the
 // markers scaled, lines one pixel wide); .svg the same frame, segments and markers
 // as vector strokes in viewport coordinates, in the same colours over the same
-// white, the same at every scale. Writes through a QSaveFile; an unknown suffix, a
+// white, the same at every scale. Written whole or not at all (GravaArquivo); an unknown suffix, a
 // scale outside EscalaMinimaImagem..EscalaMaximaImagem or a failed write throws
 // TErroArquivo and any earlier file is left intact. The scene itself is not changed
 // (its visible list is rebuilt, as by every redraw).

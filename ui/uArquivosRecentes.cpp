@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "files/uNomeDoSistema.h"
 #include "platform/uMensagem.h"
 
 namespace {
@@ -26,6 +27,8 @@ TArquivosRecentes::TArquivosRecentes(QMenu& menu, std::function<void(const QStri
 QStringList TArquivosRecentes::Lista() const { return Configuracao().value(Chave).toStringList(); }
 
 void TArquivosRecentes::Acrescenta(const QString& caminho) {
+    // The settings would give back another name for one that is not valid text.
+    if (!NomeDeTexto(caminho)) return;
     const QString absoluto = QFileInfo(caminho).absoluteFilePath();
     QStringList lista = Lista();
     lista.removeAll(absoluto);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/uTabelaTextos.h"
 #include "viewing/uCena.h"
 #include "viewing/uViewport.h"
 
@@ -13,47 +14,58 @@ class QTableWidget;
 // "Inspecionar objeto": a window beside the main one that shows, for the object
 // the scene traces, its points in world coordinates and what the last redraw
 // did to each segment and point it generated: after the near-side trim, after the
-// projection, the region codes before the cut, after clipping, and the pixels it
-// landed on, or at which stage it vanished and why. The numbers are those the
-// pipeline recorded as it drew, not worked out again.
+// projection, the cut to the window by the scene's algorithm (Cohen–Sutherland's
+// region codes, or Liang–Barsky's p, q and t per border with the entering and
+// leaving parameters), after clipping, and the pixels it landed on, or at which
+// stage it vanished and why. A filled polygon also shows its vertices after each
+// stage of its clipping as a polygon. The numbers are those the pipeline recorded
+// as it drew, not worked out again.
 class TFormRastro : public QDialog {
     Q_OBJECT
 public:
     explicit TFormRastro(QWidget* parent);
 
-    // Fills the table from the scene's trace, mapping to pixels as the redraw
+    // Fills the tables from the scene's trace, mapping to pixels as the redraw
     // into the viewport does.
     void Atualiza(const TCena& cena, const TViewport& viewport);
 
 private:
-    enum TColuna { Mundo, NaFrente, Projetada, Codigos, Visivel, Pixels, Resultado, NumColunas };
-    // A row of the table: its heading and the text of each column.
-    struct TLinha {
-        QString Titulo;
-        QString Celulas[NumColunas];
+    // The columns of SGInspecao; those of the algorithm not chosen are hidden.
+    enum TColuna {
+        Mundo, NaFrente, Projetada, Codigos, Visivel, Pixels, Resultado,
+        P, Q, T, TEntrada, TSaida, Veredito,  // Liang–Barsky's, shown in place of Codigos
+        NumColunas
     };
 
     void MostraPontos(const std::vector<double>& coordenadas);
     void MostraPassagens(const TCena& cena, const TViewport& viewport);
-    TLinha& NovaLinha(const QString& titulo);
-    // Brings the table to linhas_.
-    void Preenche();
+    void MostraBordas(const TPassosLiangBarsky& passos);
+    void MostraEtapas();
+    void MostraColunas();
+    TLinhaTabela& NovaLinha(const QString& titulo);
 
-    // Everything the table's text is made of, as it was at the last refill.
+    // Everything the tables' text is made of, as it was at the last refill.
     struct TFonte {
         const TObjeto* Objeto;
-        std::string Titulo;
+        std::string Tipo, Nome;
         std::vector<double> Coordenadas;
         std::vector<TPassagem> Passagens;
+        std::vector<std::vector<TXYZ>> EtapasPoligono;
         bool Perspectiva;
         double Distancia;
+        TAlgoritmoRecorte Algoritmo;
         TViewport Viewport;
         TRetanguloWindow Window;
-        bool operator==(const TFonte& outra) const;  // bit for bit
+        // Whether the scene, drawn into the viewport, shows just this, bit for
+        // bit; coordenadas are the traced object's now.
+        bool Mostra(const TCena& cena, const TViewport& viewport, const std::vector<double>& coordenadas) const;
     };
 
     QLabel* titulo_;
     QTableWidget* tabela_;
+    QLabel* tituloEtapas_;
+    QTableWidget* etapas_;  // a filled polygon's vertices, a column per stage
     std::optional<TFonte> fonte_;
-    std::vector<TLinha> linhas_;  // what the table is to show; kept, so that refills reuse it
+    std::vector<double> coordenadas_;  // the traced object's, kept from one redraw to the next
+    std::vector<TLinhaTabela> linhas_;  // what the table is to show
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <string_view>
 
+#include "files/uNomeDoSistema.h"
 #include "raster/uExportaImagem.h"
 
 TLinhaDeComando::TLinhaDeComando()
@@ -47,6 +48,12 @@ bool TLinhaDeComando::SemJanela(int argc, const char* const* argv) {
     return false;
 }
 
+QStringList TLinhaDeComando::Argumentos(int argc, const char* const* argv) {
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << NomeDosBytes(argv[i]);
+    return argumentos;
+}
+
 bool TLinhaDeComando::Le(const QStringList& argumentos) {
     erro_.clear();
     if (!parser_.parse(argumentos)) {
@@ -57,12 +64,13 @@ bool TLinhaDeComando::Le(const QStringList& argumentos) {
     const QStringList arquivos = parser_.positionalArguments();
     if (arquivos.size() > 1)
         erro_ = QCoreApplication::translate("TLinhaDeComando", "Argumentos demais: %1.")
-                    .arg(arquivos.mid(1).join(QLatin1Char(' ')));
+                    .arg(NomeLegivel(arquivos.mid(1).join(QLatin1Char(' '))));
     else if (parser_.isSet(exportar_) && Saida().isEmpty())
         erro_ = QCoreApplication::translate("TLinhaDeComando", "O nome da SAIDA está vazio.");
     else if (parser_.isSet(exportar_) && arquivos.isEmpty())
         erro_ =
-            QCoreApplication::translate("TLinhaDeComando", "Falta o ARQUIVO cuja imagem gravar em %1.").arg(Saida());
+            QCoreApplication::translate("TLinhaDeComando", "Falta o ARQUIVO cuja imagem gravar em %1.")
+                                                 .arg(NomeLegivel(Saida()));
     else if (parser_.isSet(escalaOpcao_) && !parser_.isSet(exportar_))
         erro_ = QCoreApplication::translate("TLinhaDeComando", "--escala vale só com --exportar-imagem.");
     else

@@ -18,6 +18,11 @@ public:
     // display is needed.
     static bool SemJanela(int argc, const char* const* argv);
 
+    // The arguments as the system gave them (after the application object took its
+    // own), each file name with all its bytes: Qt's arguments() loses the bytes of a
+    // name that is not valid UTF-8.
+    static QStringList Argumentos(int argc, const char* const* argv);
+
     // Reads the application's arguments (the program's name first). False, with the
     // reason in Erro(), when they make no sense.
     bool Le(const QStringList& argumentos);

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStatusBar>
 
+#include "files/uNomeDoSistema.h"
 #include "ui/uArquivosRecentes.h"
 #include "ui/uControles.h"
 #include "ui/uDestaqueSelecao.h"
@@ -256,7 +257,7 @@ void TFormMain::ArquivoMudou() { MostraArquivo(); }
 void TFormMain::MostraArquivo() {
     const QString& arquivo = documento_.Arquivo();
     setWindowTitle(arquivo.isEmpty() ? Legenda() : QString());  // an empty title gives way to the file's name
-    setWindowFilePath(arquivo);
+    setWindowFilePath(NomeLegivel(arquivo));
     MostraModificacao();
 }
 

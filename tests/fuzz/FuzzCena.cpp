@@ -1,18 +1,20 @@
 // libFuzzer target for the scene file's reader: any bytes as a .qtz file. A file is
-// refused whole (a TErroArquivo, nothing else) or read whole; what is read is drawn,
-// saved and read again, and must come back the same, bit for bit, with the same
-// window, projection, text and picture.
+// refused whole (a TErroArquivo, nothing else) or read whole, and only a JSON text
+// is read; what is read is drawn, saved and read again, and must come back the same,
+// bit for bit, with the same window, projection, text and picture.
 #include <QImage>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "files/uArquivoCena.h"
 #include "files/uCenaJson.h"
 #include "files/uErroArquivo.h"
 #include "raster/uRedesenho.h"
+#include "tests/fuzz/uJsonEstrito.h"
 #include "tests/ui/uCenaExata.h"
 
 namespace {
@@ -71,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tam
     } catch (const TErroArquivo&) {
         return 0;  // refused whole
     }
+    if (!TJsonEstrito::Valido(std::string_view(reinterpret_cast<const char*>(bytes), tamanho)))
+        Falha("a text that is no JSON was read");
     const TLido antes = Aplica(std::move(primeiro), saida);
     TConteudoCena segundo;
     try {

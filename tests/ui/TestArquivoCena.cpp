@@ -19,6 +19,7 @@
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uFormMainTeste.h"
 #include "files/uArquivoCena.h"
+#include "files/uCenaJson.h"
 #include "files/uErroArquivo.h"
 #include "raster/uRedesenho.h"
 #include "viewing/uNavegacao.h"
@@ -370,6 +371,82 @@ const TCasoRuim CasosMaoFeita[] = {
 INSTANTIATE_TEST_SUITE_P(MaoFeita, ArquivoRuim, ::testing::ValuesIn(CasosMaoFeita),
                          [](const auto& caso) { return std::string(caso.param.Nome); });
 
+// The base scene as the program writes it, with one more field at the end of the
+// JSON object that holds the first occurrence of marca (its names hold no brackets).
+QByteArray ComCampoNoFimDe(const char* marca, const QByteArray& campo) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    CenasTeste::AdicionaUmDeCada(cena);
+    QByteArray texto = QByteArray::fromStdString(TextoDaCena(cena));
+    qsizetype i = texto.indexOf(marca);
+    for (int profundidade = 0; texto[i] != '}' || profundidade > 0; ++i) {
+        if (texto[i] == '{' || texto[i] == '[') ++profundidade;
+        if (texto[i] == '}' || texto[i] == ']') --profundidade;
+    }
+    return texto.insert(i, "," + campo);
+}
+
+// A field that the reader has read already, given again, or one that it does not
+// use, holding a text that is no JSON: both are read only to be checked, and must
+// be refused wherever they lie.
+const TCasoRuim CasosJsonInvalido[] = {
+    {"WindowWithABoundAgainAndAStrayColon", [] { return ComCampoNoFimDe("\"XwMin\"", R"("YwMin":"-62,Yw2Max":233)"); },
+     "não é um documento JSON válido: um objeto não foi fechado com \"}\", na linha 1, coluna "},
+    {"WindowWithAnUnfinishedLiteral", [] { return ComCampoNoFimDe("\"XwMin\"", R"("XwMin":tru)"); },
+     "não é um documento JSON válido: há um valor inválido, na linha 1, coluna "},
+    {"HeaderWithANumberWithALeadingZero", [] { return ComCampoNoFimDe("\"formato\"", R"("versao":01)"); },
+     "não é um documento JSON válido: um objeto não foi fechado com \"}\", na linha 1, coluna "},
+    {"ObjectWithItsClassAgainAsAnUnfinishedNull", [] { return ComCampoNoFimDe("\"classe\":\"Ponto\"", R"("classe":nul)"); },
+     "não é um documento JSON válido: há um valor inválido, na linha 1, coluna "},
+    {"PointWithNoCommas", [] { return ComCampoNoFimDe("\"classe\":\"Ponto\"", R"("ponto":[1 2 3])"); },
+     "não é um documento JSON válido: falta \",\" entre dois valores, na linha 1, coluna "},
+    {"LineEndsWithACommaAfterTheLast",
+     [] { return ComCampoNoFimDe("\"classe\":\"Reta\"", R"("pontos":[[1,2,3],[4,5,6],])"); },
+     "não é um documento JSON válido: falta o objeto do documento, na linha 1, coluna "},
+    {"PolygonPointsJoinedByAColon",
+     [] { return ComCampoNoFimDe("\"classe\":\"Poligono\"", R"("pontos":[[1,2,3]:[4,5,6]])"); },
+     "não é um documento JSON válido: falta \",\" entre dois valores, na linha 1, coluna "},
+    {"SurfacePointWithAnEmptyItem",
+     [] { return ComCampoNoFimDe("\"classe\":\"Superficie\"", R"("pontos":[[1,,3]])"); },
+     "não é um documento JSON válido: há um valor inválido, na linha 1, coluna "},
+    {"WireFrameVertexAsAnObjectWithNoValue",
+     [] { return ComCampoNoFimDe("\"classe\":\"WireFrame\"", R"("vertices":[{"x"}])"); },
+     "não é um documento JSON válido: falta \":\" depois do nome de um campo, na linha 1, coluna "},
+    {"WireFrameLinksWithAnUnfinishedFalse",
+     [] { return ComCampoNoFimDe("\"classe\":\"WireFrame\"", R"("ligacoes":[[2,3,0,0,0,fals]])"); },
+     "não é um documento JSON válido: há um valor inválido, na linha 1, coluna "},
+    {"NameWithAnUnknownEscape", [] { return ComCampoNoFimDe("\"classe\":\"Bezier\"", R"("nome":"a\qb")"); },
+     "não é um documento JSON válido: há um escape inválido num texto, na linha 1, coluna "},
+    {"NameWithALoneSurrogate", [] { return ComCampoNoFimDe("\"classe\":\"Spline\"", R"("nome":"\udc00")"); },
+     "não é um documento JSON válido: há um texto com um caractere que não existe"},
+    {"KeyWithAnUnknownEscape", [] { return ComCampoNoFimDe("\"classe\":\"Spline\"", R"("\x":0)"); },
+     "não é um documento JSON válido: há um escape inválido num texto, na linha 1, coluna "},
+    {"NumberWithASignAlone", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("distancia":-)"); },
+     "não é um documento JSON válido: há um número inválido, na linha 1, coluna "},
+    {"NumberWithAnEmptyExponent", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("distancia":1e)"); },
+     "não é um documento JSON válido: há um número inválido, na linha 1, coluna "},
+    {"NumberWithAPlusSign", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("outro":+1)"); },
+     "não é um documento JSON válido: há um número inválido, na linha 1, coluna "},
+    {"NumberWithNoDigitAfterItsPointUnused", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("outro":[1.])"); },
+     "não é um documento JSON válido: há um número escrito fora da forma que o JSON pede"},
+    {"ProjectionAgainWithTwoValues", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("perspectiva":true false)"); },
+     "não é um documento JSON válido: um objeto não foi fechado com \"}\", na linha 1, coluna "},
+    {"ObjectsEndWithACommaAfterTheLast",
+     [] {
+         QByteArray texto = ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)");
+         return texto.replace("]}],\"fim\"", "]},],\"fim\"");
+     },
+     "não é um documento JSON válido: falta o objeto do documento, na linha 1, coluna "},
+    {"AWordAfterTheEnd", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)") + " x"; },
+     "não é um documento JSON válido: há texto depois do fim do documento"},
+    {"AnObjectAfterTheEnd", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)") + "{}"; },
+     "não é um documento JSON válido: há texto depois do fim do documento"},
+    {"ACommaAfterTheEnd", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)") + ",\n"; },
+     "não é um documento JSON válido: há texto depois do fim do documento"},
+};
+
+INSTANTIATE_TEST_SUITE_P(JsonInvalido, ArquivoRuim, ::testing::ValuesIn(CasosJsonInvalido),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
 // Numbers as a hand may write them: each the double that the text rounds to, its
 // sign kept, or (past the least subnormal) the zero of its sign.
 TEST(ArquivoCena, ReadsEveryNumberAsTheDoubleItRoundsTo) {
@@ -410,6 +487,56 @@ TEST(ArquivoCena, TakesFieldsItDoesNotUseAndAnyOrder) {
     const QString caminho = pasta.filePath(QStringLiteral("mao.qtz"));
     // QJsonDocument writes the fields in the order of their names, not the program's.
     Escreve(caminho, QJsonDocument(documento).toJson());
+    EXPECT_EQ(LeCena(caminho).Objetos.size(), 7u);
+}
+
+// A JSON text with the fields of every object in the reverse order of their names:
+// the class and the name after what they give a meaning to, the links after the
+// vertices (Qt writes them the other way round), the header last.
+QByteArray AoContrario(const QJsonValue& valor) {
+    const auto emTexto = [](const QJsonValue& escalar) {
+        const QByteArray lista = QJsonDocument(QJsonArray{escalar}).toJson(QJsonDocument::Compact);
+        return lista.mid(1, lista.size() - 2);
+    };
+    QByteArrayList partes;
+    if (valor.isArray()) {
+        for (const QJsonValue& item : valor.toArray()) partes << AoContrario(item);
+        return "[" + partes.join(',') + "]";
+    }
+    if (!valor.isObject()) return emTexto(valor);
+    const QJsonObject objeto = valor.toObject();
+    QStringList nomes = objeto.keys();
+    std::reverse(nomes.begin(), nomes.end());
+    for (const QString& nome : nomes) partes << emTexto(nome) + ":" + AoContrario(objeto[nome]);
+    return "{" + partes.join(',') + "}";
+}
+
+TEST(ArquivoCena, ReadsTheSameSceneWhateverTheOrderOfTheFields) {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    CenasTeste::AdicionaUmDeCada(cena);
+    cena.DisplayFile(2).Aparencia = {0x102030u, 0xA0B0C0u};
+    cena.AlgoritmoRecorte = TAlgoritmoRecorte::LiangBarsky;
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("ordem.qtz"));
+    GravaCena(caminho, cena);
+    const QJsonObject documento = QJsonDocument::fromJson(Conteudo(caminho)).object();
+    for (const QByteArray& texto : {AoContrario(documento), QJsonDocument(documento).toJson()}) {
+        Escreve(caminho, texto);
+        TCena lida(TWindow(-7, 7, -8, 8));
+        AplicaConteudo(LeCena(caminho), lida);
+        EXPECT_EQ(CenaExata::Cena(lida), CenaExata::Cena(cena)) << texto.toStdString();
+    }
+}
+
+// The parser unescapes names into room for one reading of the text: a long name
+// read again at every lookup of a field overran it.
+TEST(ArquivoCena, ReadsEachLongNameOnce) {
+    const QByteArray campo = "\"" + QByteArray(300000, 'x') + "\":0";
+    QByteArray texto = ComCampoNoFimDe("\"classe\":\"Ponto\"", campo);
+    texto.insert(texto.lastIndexOf('}'), "," + campo);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("longo.qtz"));
+    Escreve(caminho, texto);
     EXPECT_EQ(LeCena(caminho).Objetos.size(), 7u);
 }
 

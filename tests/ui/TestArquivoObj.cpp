@@ -336,6 +336,48 @@ TEST(LeObj, EachOfManyGroupsKeepsItsOwnPointsAndEdges) {
     }
 }
 
+TEST(LeObj, AModelOfMegabytesKeepsItsGroupsAcrossTheWholeFile) {
+    // A strip of triangles in long runs of two groups, "a" coming back after "b":
+    // megabytes of faces, read in parts, give what one reading would, each group's
+    // edges once and its objects in a row.
+    constexpr int Vertices = 60000;
+    std::string texto;
+    for (int k = 1; k <= Vertices; ++k) texto += "v " + std::to_string(k) + " " + std::to_string(k % 7) + " 0\n";
+    std::map<std::string, std::set<std::pair<int, int>>> esperadas;
+    for (int k = 1; k + 2 <= Vertices; ++k) {
+        const std::string grupo = k <= 20000 || k > 40000 ? "a" : "b";
+        if (k == 1 || k == 20001 || k == 40001) texto += "g " + grupo + "\n";
+        // "b" counts back from the last vertex.
+        const auto numero = [&](int v) { return std::to_string(grupo == "b" ? v - Vertices - 1 : v); };
+        texto += "f " + numero(k) + " " + numero(k + 1) + " " + numero(k + 2) + "\n";
+        for (const auto& aresta : {std::pair{k, k + 1}, std::pair{k + 1, k + 2}, std::pair{k, k + 2}})
+            esperadas[grupo].insert(aresta);
+    }
+    ASSERT_GT(texto.size(), 1u << 20);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("faixa.obj"));
+    Escreve(caminho, QByteArray::fromStdString(texto));
+    const auto objetos = LeObj(caminho);
+
+    std::map<std::string, std::multiset<std::pair<int, int>>> desenhadas;
+    std::map<std::string, int> numerados;
+    std::vector<std::string> ordem;
+    for (const auto& objeto : objetos) {
+        const std::string grupo = objeto->Nome.substr(0, objeto->Nome.find(' '));
+        if (ordem.empty() || ordem.back() != grupo) ordem.push_back(grupo);
+        EXPECT_EQ(objeto->Nome, grupo + " " + std::to_string(++numerados[grupo]));
+        for (const auto& [a, b] : Segmentos(ComoWireFrame(*objeto)))
+            desenhadas[grupo].insert(std::minmax(static_cast<int>(a[0]), static_cast<int>(b[0])));
+    }
+    EXPECT_THAT(ordem, ElementsAre("a", "b"));
+    for (const auto& [grupo, arestas] : esperadas) {
+        SCOPED_TRACE(grupo);
+        EXPECT_EQ(desenhadas[grupo].size(), arestas.size()) << "an edge is drawn more than once";
+        const std::set<std::pair<int, int>> distintas(desenhadas[grupo].begin(), desenhadas[grupo].end());
+        EXPECT_EQ(distintas, arestas);
+    }
+}
+
 // ---- Memory ----
 
 TEST(LeObj, RefusesAModelThatWouldNotFitSayingHowLargeItIs) {
@@ -403,6 +445,17 @@ QByteArray FaceGrande() {
     return texto + face + "\n";
 }
 
+// "g Longo" and 200,000 vertices: megabytes, so that what follows is read in a
+// later part of the file than its start.
+const QByteArray& Longo() {
+    static const QByteArray texto = [] {
+        QByteArray longo = "g Longo\n";
+        for (int k = 1; k <= 200000; ++k) longo += "v " + QByteArray::number(k) + " 0 0\n";
+        return longo;
+    }();
+    return texto;
+}
+
 const TCasoRuim CasosRuins[] = {
     {"Empty", "", "o arquivo está vazio."},
     {"Blank", " \r\n\t\n", "o arquivo está vazio."},
@@ -447,6 +500,17 @@ const TCasoRuim CasosRuins[] = {
     {"LongWordIsQuotedByItsStart", "v 0 0 " + QByteArray(5000, 'z') + "\n",
      "na linha 1, a coordenada \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…\" não é um número."},
     {"TooFewCoordinates", "v 0 0 0\nv 1 2\n", "na linha 2, um vértice tem menos de três coordenadas."},
+    // Far into a large file, the line, the group and the vertices counted are the
+    // whole file's, and the first fault in the file is the one told.
+    {"FaultFarIntoTheFile", Longo() + "l 1 x\n", "na linha 200002, um elemento \"l\" nomeia o vértice 0"},
+    {"FirstOfTwoFaultsFarApart", Longo() + "v 1 x 0\n" + Longo() + "v y 0 0\n",
+     "na linha 200002, a coordenada \"x\" não é um número."},
+    {"RelativeBeforeTheFirstFarIntoTheFile", Longo() + "l -1 -200001\n",
+     "na linha 200002, o grupo \"Longo\" usa um índice relativo que aponta antes do primeiro vértice."},
+    {"BeyondTheVerticesFarIntoTheFile", Longo() + "l 1 2\n" + Longo() + "l 1 400005\n",
+     "na linha 400004, o grupo \"Longo\" usa o vértice 400005, mas o arquivo só tem 400000 vértices."},
+    {"FirstOfTheLargestFarApart", Longo() + "l 1 999999\n" + Longo() + "g Outro\nl 1 999999\n",
+     "na linha 200002, o grupo \"Longo\" usa o vértice 999999, mas o arquivo só tem 400000 vértices."},
 };
 
 class ObjRuim : public ::testing::TestWithParam<TCasoRuim> {};

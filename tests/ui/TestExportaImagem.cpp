@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
@@ -17,6 +20,7 @@
 #include "tests/ui/uFormMainTeste.h"
 #include "files/uErroArquivo.h"
 #include "raster/uExportaImagem.h"
+#include "raster/uTextoSvg.h"
 #include "viewing/uDesenho.h"
 #include "viewing/uNavegacao.h"
 
@@ -237,6 +241,159 @@ TEST_F(ExportaImagemTeste, SvgHasTheSameFrameSegmentsAndMarkersAsStrokesOverTheP
     const QImage pixels = Imagem();
     EXPECT_THAT(SemPar(pixels, 0, desenho, 60), ::testing::IsEmpty());
     EXPECT_THAT(SemPar(desenho, 200, pixels, 0), ::testing::IsEmpty());
+}
+
+// The same drawing as Qt's own SVG generator writes it through QPainter, one
+// element at a time in the order it is drawn: the pen and brush each shape would
+// get from a QPainter, so that a renderer draws what a QPainter would draw.
+class TPintorQt final : public TDesenhistaPixels {
+public:
+    TPintorQt(QPainter& pintor, const TWindow& window) : TDesenhistaPixels(Limites, window), pintor_(pintor) {
+        pintor_.fillRect(QRect(0, 0, ViewPort::Largura, ViewPort::Altura), Qt::white);
+        pintor_.setPen(QPen(QColor(0, 0, 255), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        pintor_.drawRect(QRectF(Centro({Limites.XvMin, Limites.YvMin}), Centro({Limites.XvMax - 1, Limites.YvMax - 1})));
+    }
+    void CorCaneta(TCor cor) override { cor_ = QColor(cor.R, cor.G, cor.B); }
+    void DesenhaPonto(double x, double y) override {
+        const std::optional<TPixel> centro = PixelDe(x, y);
+        ASSERT_TRUE(centro);
+        pintor_.setPen(QPen(cor_, 1));
+        pintor_.setBrush(Qt::white);
+        pintor_.drawEllipse(Centro(*centro), 2, 2);
+    }
+    void DesenhaSegmento(TPixel a, TPixel b) override {
+        if (a.X == b.X && a.Y == b.Y) {
+            pintor_.fillRect(QRectF(a.X, a.Y, 1, 1), cor_);
+            return;
+        }
+        pintor_.setPen(QPen(cor_, 1, Qt::SolidLine, Qt::SquareCap));
+        pintor_.drawLine(Centro(a), Centro(b));
+    }
+    // Only for polygons inside the frame.
+    void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override {
+        QPolygonF poligono;
+        for (const TXYZ& v : vertices) poligono << Centro(*PixelDe(v.X, v.Y));
+        pintor_.setPen(Qt::NoPen);
+        pintor_.setBrush(QColor(cor.R, cor.G, cor.B));
+        pintor_.drawPolygon(poligono, Qt::OddEvenFill);
+    }
+
+private:
+    static QPointF Centro(TPixel p) { return {p.X + 0.5, p.Y + 0.5}; }
+    QPainter& pintor_;
+    QColor cor_;
+};
+
+// The pixel a world point at Z = 0 lands on.
+QPoint NoPixel(const TCena& cena, double x, double y) {
+    const TPontoViewport p = TransformaViewport(Limites, cena.Window(), x, y);
+    return {int(std::nearbyint(p.X)), int(std::nearbyint(p.Y))};
+}
+
+QImage Renderizado(const QByteArray& svg) {
+    QSvgRenderer renderizador(svg);
+    EXPECT_TRUE(renderizador.isValid());
+    QImage imagem(ViewPort::Largura, ViewPort::Altura, QImage::Format_RGB32);
+    imagem.fill(Qt::magenta);
+    QPainter pintor(&imagem);
+    renderizador.render(&pintor);
+    return imagem;
+}
+
+QByteArray Conteudo(const QString& caminho) {
+    QFile arquivo(caminho);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    return arquivo.readAll();
+}
+
+// Rendered, the SVG is pixel for pixel what Qt's generator makes of the same
+// drawing, in both projections, with a fill laid over a line of its own pen drawn
+// before it (the line must stay under the fill, as on the canvas).
+TEST_F(ExportaImagemTeste, SvgRendersAsQtsOwnGeneratorWritesTheSameDrawing) {
+    Cena().Adicionar(std::make_unique<TReta>("Cerca", TPonto("", -120, -60, 0), TPonto("", -20, -60, 0)));
+    auto quadrado = CenasTeste::ComPontos<TPoligono>("Q", {{-90, -90, 0}, {-50, -90, 0}, {-50, -30, 0}, {-90, -30, 0}});
+    quadrado->Aparencia.Preenchimento = 0xFF8000;
+    Cena().Adicionar(std::move(quadrado));
+    for (const bool perspectiva : {false, true}) {
+        SCOPED_TRACE(perspectiva ? "perspective" : "parallel");
+        DefinirProjecao(Cena(), perspectiva);
+        Form().Redesenha();
+        const QString caminho = Caminho(QStringLiteral("vista.svg"));
+        ExportaImagem(caminho, Cena(), Limites);
+
+        QByteArray qt;
+        {
+            QBuffer saida(&qt);
+            QSvgGenerator gerador;
+            gerador.setOutputDevice(&saida);
+            gerador.setViewBox(QRect(0, 0, ViewPort::Largura, ViewPort::Altura));
+            QPainter pintor(&gerador);
+            TPintorQt pintorQt(pintor, Cena().Window());
+            Cena().MontaVisiveis();
+            DesenhaVisiveis(Cena(), pintorQt);
+        }
+        const QImage nosso = Renderizado(Conteudo(caminho)), deQt = Renderizado(qt);
+        EXPECT_TRUE(nosso == deQt);
+        // Where the fill covers the line: the fill, as the canvas has it.
+        const QPoint sobreALinha = NoPixel(Cena(), -70, -60);
+        EXPECT_EQ(Imagem().pixel(sobreALinha), qRgb(255, 128, 0));
+        EXPECT_EQ(nosso.pixel(sobreALinha), qRgb(255, 128, 0));
+    }
+}
+
+// A model gives millions of segments in one pen; Qt's renderer reads only the first
+// 32,767 commands of a path, so the last of them must still show.
+TEST_F(ExportaImagemTeste, SvgOfManySegmentsInOnePenShowsTheLastOfThem) {
+    for (int i = 0; i < 40000; ++i)
+        Cena().Adicionar(std::make_unique<TReta>("r", TPonto("", -200, 200, 0), TPonto("", -190, 200, 0)));
+    Cena().Adicionar(std::make_unique<TReta>("ultima", TPonto("", 100, -200, 0), TPonto("", 200, -200, 0)));
+    const QString caminho = Caminho(QStringLiteral("muitos.svg"));
+    ExportaImagem(caminho, Cena(), Limites);
+    Form().Redesenha();
+    const QRgb preto = qRgb(0, 0, 0);
+    const QPoint naUltima = NoPixel(Cena(), 150, -200);
+    ASSERT_EQ(Imagem().pixel(naUltima), preto);
+    EXPECT_EQ(Renderizado(Conteudo(caminho)).pixel(naUltima), preto);
+}
+
+// The file's name is the SVG's description: whatever it holds, the SVG stays
+// well-formed XML and the description reads back as the name (what XML cannot hold
+// as U+FFFD).
+TEST_F(ExportaImagemTeste, SvgDescribesItselfByItsFileNameWhateverTheName) {
+    const struct {
+        QString Nome, Descricao;
+    } casos[] = {
+        {QStringLiteral("a&b<c>\"d'e.svg"), QStringLiteral("a&b<c>\"d'e.svg")},
+        {QStringLiteral("sino\x01\x1f.svg"), QStringLiteral("sino\uFFFD\uFFFD.svg")},
+        {QStringLiteral("ação \U0001F600.svg"), QStringLiteral("ação \U0001F600.svg")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome.toStdString());
+        const QString caminho = Caminho(caso.Nome);
+        ExportaImagem(caminho, Cena(), Limites);
+        QXmlStreamReader svg(Conteudo(caminho));
+        QString descricao;
+        while (!svg.atEnd()) {
+            svg.readNext();
+            if (svg.isStartElement() && svg.name() == QLatin1StringView("desc")) descricao = svg.readElementText();
+        }
+        EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+        EXPECT_EQ(descricao, caso.Descricao);
+    }
+}
+
+// Pixels and their centres are written exactly, at any size.
+TEST(EscreveMeios, WritesHalvesExactly) {
+    const struct {
+        long long Meios;
+        const char* Texto;
+    } casos[] = {{0, "0"},          {1, "0.5"},          {-1, "-0.5"},
+                 {2, "1"},          {477, "238.5"},      {-4294967297LL, "-2147483648.5"},
+                 {4294967295LL, "2147483647.5"}, {LLONG_MIN, "-4611686018427387904"}};
+    for (const auto& caso : casos) {
+        char texto[24];
+        EXPECT_EQ(std::string(texto, EscreveMeios(texto, caso.Meios)), caso.Texto) << caso.Meios;
+    }
 }
 
 TEST_F(ExportaImagemTeste, RefusesAnotherFormatOrAFolderThatIsNotThere) {

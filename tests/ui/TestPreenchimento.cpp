@@ -6,6 +6,7 @@
 #include "raster/uCanvas.h"
 #include "raster/uRedesenho.h"
 #include "tests/ui/uImagemTeste.h"
+#include "tests/ui/uSorteio.h"
 
 // The scan-line fill, exact on small pictures worked out by hand: concave and
 // self-crossing polygons by the even–odd rule, the box it keeps to, coordinates far
@@ -64,6 +65,45 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPreenchimento{"fora da imagem", {{-10, -10}, {-2, -10}, {-2, -2}}, Toda, {"....", "...."}},
         CasoPreenchimento{"alinhados", {{0, 0}, {2, 2}, {4, 4}}, Toda, {".....", ".....", ".....", "....."}},
         CasoPreenchimento{"dois vertices", {{0, 0}, {4, 4}}, Toda, {".....", ".....", ".....", "....."}}));
+
+// Whether the pixel's centre is filled, worked out alone for that pixel: the
+// edges that hold its row (from the upper end down to just above the lower one)
+// whose crossing lies at or left of it, counted exactly in 128 bits; odd is inside.
+bool DentroPorContagem(const std::vector<TPixel>& vertices, long long x, long long y) {
+    int cruzadas = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        TPixel a = vertices[i], b = vertices[(i + 1) % vertices.size()];
+        if (a.Y > b.Y) std::swap(a, b);
+        if (y < a.Y || y >= b.Y) continue;
+        // crossing ≤ x  ⇔  a.X + (y − a.Y)·dx/dy ≤ x  ⇔  (y − a.Y)·dx ≤ (x − a.X)·dy
+        const __int128 dx = __int128(b.X) - a.X, dy = __int128(b.Y) - a.Y;
+        if (__int128(y - a.Y) * dx <= __int128(x - a.X) * dy) ++cruzadas;
+    }
+    return cruzadas % 2 == 1;
+}
+
+// Random polygons, convex or not, crossing themselves, with ends far outside the
+// picture and long thin slivers: the walk down the rows, which steps each edge's
+// crossing instead of dividing, fills exactly the pixels that the count gives,
+// and never one outside the box.
+TEST(PreenchePoligonoSorteado, OsMesmosPixelsQueAContagemPorPixel) {
+    TSorteio sorteio(8270);
+    const QRect caixa(QPoint(3, 2), QPoint(36, 27));
+    for (int caso = 0; caso < 300; ++caso) {
+        const int alcance = sorteio.Um(std::vector<int>{20, 60, 100000, INT_MAX / 2});
+        std::vector<TPixel> vertices(static_cast<std::size_t>(sorteio.Inteiro(3, 9)));
+        for (TPixel& v : vertices) v = {sorteio.Inteiro(-alcance, alcance) + 20, sorteio.Inteiro(-alcance, alcance) + 15};
+        QImage imagem(40, 30, QImage::Format_RGB32);
+        imagem.fill(Fundo);
+        TCanvas canvas(imagem);
+        canvas.PreenchePoligono(vertices, Tinta, caixa.left(), caixa.top(), caixa.right(), caixa.bottom());
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) {
+                const bool esperado = caixa.contains(x, y) && DentroPorContagem(vertices, x, y);
+                ASSERT_EQ(imagem.pixel(x, y) == Tinta, esperado) << "caso " << caso << ", pixel (" << x << ", " << y << ")";
+            }
+    }
+}
 
 // A U opening upwards, from x = 10 to 70 in a window [0, 50] × [0, 50] drawn on the
 // viewport (0, 10)–(0, 10): a world unit is a fifth of a pixel, y downwards. Clipped
