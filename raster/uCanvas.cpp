@@ -94,7 +94,8 @@ TCanvas::TCanvas(QImage& imagem) {
             for (int k = 0; k <= Curto; ++k) {
                 const long long u = reta.ua + std::min<long long>(k, reta.du);
                 const long long v = reta.du == 0 ? reta.va : reta.V(u);
-                pixels[static_cast<std::size_t>(k)] = percurso.XMaior ? v * pixelsPorLinha + u : u * pixelsPorLinha + v;
+                pixels[static_cast<std::size_t>(k)] =
+                    static_cast<std::int32_t>(percurso.XMaior ? v * pixelsPorLinha + u : u * pixelsPorLinha + v);
             }
         }
 }
@@ -218,7 +219,10 @@ void TCanvas::Segmentos(std::span<const TParDePixels> segmentos) {
         }
         // Both ends inside the image, and so every pixel between them.
         QRgb* const inicio = origem + static_cast<std::ptrdiff_t>(y1) * pixelsPorLinha + x1;
-        for (const std::ptrdiff_t deslocamento : curtos_[dy * LadoCurto + dx]) inicio[deslocamento] = cor;
+        // The offsets read before the first pixel is written, so that no read waits
+        // behind a write it might have overlapped.
+        const auto pixels = curtos_[dy * LadoCurto + dx];
+        for (const std::int32_t deslocamento : pixels) inicio[deslocamento] = cor;
     }
 }
 

@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QRgb>
 #include <array>
-#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "viewing/uViewport.h"
@@ -36,7 +36,7 @@ public:
     // long: one whose ends lie in the image and at most Curto apart each way is
     // written from a table of its pixels, with no setup and no loop.
     void Segmentos(std::span<const TParDePixels> segmentos);
-    static constexpr int Curto = 3;
+    static constexpr int Curto = 2;
     // The closed polygon through these pixels filled with cor by the even–odd rule,
     // within the box (x1, y1)–(x2, y2), both corners included: a pixel is filled
     // when its centre lies inside, or on a left or upper edge (a scan line from the
@@ -52,7 +52,7 @@ private:
     // The pixels of every short segment from its first end, as offsets along the
     // scan lines (the last repeated up to Curto + 1), by its dx and dy.
     static constexpr int LadoCurto = 2 * Curto + 1;
-    using TPixelsCurtos = std::array<std::array<std::ptrdiff_t, Curto + 1>, LadoCurto * LadoCurto>;
+    using TPixelsCurtos = std::array<std::array<std::int32_t, Curto + 1>, LadoCurto * LadoCurto>;
 
     uchar* bits_;
     long long bytesPorLinha_, largura_, altura_;

@@ -342,10 +342,37 @@ void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, const TDesenho* 
 
 }  // namespace
 
+namespace {
+
+// Asks for a memory range to be brought into the cache ahead of its use.
+void Antecipa(const void* inicio, std::size_t bytes) {
+    constexpr std::size_t Linha = 64;
+    const auto* p = static_cast<const char*>(inicio);
+    for (std::size_t k = 0; k < bytes; k += Linha) __builtin_prefetch(p + k);
+}
+
+// A large model is thousands of wireframes, each a few kilobytes of its own
+// wherever the heap put it: the next one's object and vertices are asked for while
+// this one is drawn, so that its pass does not wait on memory.
+void AntecipaEntrada(const TCena& cena, int i) {
+    if (i + 1 <= cena.NumVisiveis()) Antecipa(&cena.Visiveis(i + 1), sizeof(TObjeto3d));
+    if (cena.ClasseVisivel(i) != TClasse::WireFrame) return;
+    const auto& objeto = static_cast<const TObjeto3d&>(cena.Visiveis(i));
+    const TMatriz& vertices = objeto.MatrizVertices;
+    if (vertices.Linhas() > 0)
+        Antecipa(vertices.Linha(1), sizeof(double) * static_cast<std::size_t>(vertices.Linhas()) *
+                                        static_cast<std::size_t>(vertices.Colunas()));
+}
+
+}  // namespace
+
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     const TDesenho desenho{cena.Pipeline(), desenhista};
     const TDesenho rastreando{cena.PipelineDoRastro(), desenhista};
-    for (int i = 1; i <= cena.NumVisiveis(); ++i) DesenhaEntrada(cena, desenho, &rastreando, i);
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) {
+        if (i < cena.NumVisiveis()) AntecipaEntrada(cena, i + 1);
+        DesenhaEntrada(cena, desenho, &rastreando, i);
+    }
 }
 
 void DesenhaVisivel(const TCena& cena, int i, TDesenhista& desenhista) {
