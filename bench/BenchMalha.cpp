@@ -201,15 +201,17 @@ QApplication& Aplicacao() {
     return *aplicacao;
 }
 
-// Argument: the triangles (0: the torus of the file benchmarks, a small model). The
-// main window's redraw with the inspection window open on the model's first
-// wireframe, against the same redraw with it closed.
+// Arguments: the triangles, and the line-clipping algorithm (0 Cohen–Sutherland,
+// 1 Liang–Barsky, whose trace keeps more numbers). The main window's redraw with
+// the inspection window open on the model's first wireframe, against the same
+// redraw with it closed.
 void MalhaInspetor(benchmark::State& estado) {
     Aplicacao();
     DefineMostraMensagem([](const std::string&) {});
     TFormMain janela;
     const TMalhaDeTeste malha(int(estado.range(0)));
     janela.ImportaObj(malha.Caminho());
+    janela.Documento().DefineAlgoritmoRecorte(static_cast<TAlgoritmoRecorte>(estado.range(1)));
     auto* lista = janela.findChild<QListWidget*>(QStringLiteral("ListDisplayFile"));
     QAction* inspecionar = janela.findChild<QAction*>(QStringLiteral("ActionInspecionar"));
     lista->setCurrentRow(2);
@@ -225,6 +227,9 @@ void MalhaInspetor(benchmark::State& estado) {
     estado.counters["redesenho_ms"] = 1e3 * fechada / double(estado.iterations());
     Razao(estado, "razao", aberta, fechada);
 }
-BENCHMARK(MalhaInspetor)->ArgName("triangulos")->Arg(1000000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MalhaInspetor)
+    ->ArgNames({"triangulos", "algoritmo"})
+    ->ArgsProduct({{1000000, 4000}, {int(TAlgoritmoRecorte::CohenSutherland), int(TAlgoritmoRecorte::LiangBarsky)}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

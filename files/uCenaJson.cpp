@@ -51,7 +51,8 @@ void Coordenadas(TEscritorJson& json, double x, double y, double z) {
 }
 
 void Coordenadas(TEscritorJson& json, const TMatriz& pontos, int linha) {
-    Coordenadas(json, pontos.ObterElemento(linha, 1), pontos.ObterElemento(linha, 2), pontos.ObterElemento(linha, 3));
+    const double* xyz = pontos.Linha(linha);
+    Coordenadas(json, xyz[0], xyz[1], xyz[2]);
 }
 
 // A point of an object: its coordinates, and its own name when it differs from the
@@ -86,7 +87,7 @@ void ConfereWireFrame(const TObjeto3d& objeto, int slot) {
                       QStringLiteral("tem %1 vértices, mais do que os %2 de uma tabela de vértices").arg(n).arg(TObjeto3d::MaxVertices));
     for (int i = 1; i <= n; ++i) {
         TLigacoes linha{};
-        for (int j = 1; j <= TObjeto3d::MaxLigacoes; ++j) linha[j - 1] = objeto.MatrizLigacoes.ObterElemento(i, j);
+        std::copy_n(objeto.MatrizLigacoes.Linha(i), TObjeto3d::MaxLigacoes, linha.begin());
         if (const int j = LigacaoSemVertice(linha, n))
             FalhaNoObjeto(slot, objeto,
                           QStringLiteral("tem no vértice %1 uma ligação a %2, que não nomeia nenhum dos seus %3 vértices")
@@ -106,7 +107,8 @@ void GravaWireFrame(TEscritorJson& json, const TObjeto3d& objeto) {
     json.AbreLista();
     for (int i = 1; i <= n; ++i) {
         json.AbreLista();
-        for (int j = 1; j <= TObjeto3d::MaxLigacoes; ++j) json.Numero(objeto.MatrizLigacoes.ObterElemento(i, j));
+        const double* ligacoes = objeto.MatrizLigacoes.Linha(i);
+        for (int j = 0; j < TObjeto3d::MaxLigacoes; ++j) json.Numero(ligacoes[j]);
         json.FechaLista();
     }
     json.FechaLista();
@@ -124,6 +126,42 @@ void GravaCor(TEscritorJson& json, const char* campo, const std::optional<std::u
     if (!cor) return;
     json.Campo(campo);
     json.Texto(TextoDaCor(*cor));
+}
+
+// No text of the scene is longer: every number at its longest
+// ("-2.2250738585072014e-308" and a comma), every byte of a name escaped ("\u00XX"),
+// and room for the brackets and names of the fields. Its buffer is then made once.
+std::size_t TamanhoMaximo(const TCena& cena) {
+    constexpr std::size_t PorNumero = 25, PorPonto = 3 * PorNumero + 8, PorObjeto = 256, PorByteDeNome = 6;
+    std::size_t tamanho = PorObjeto;
+    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) {
+        const TObjeto& objeto = cena.DisplayFile(slot);
+        tamanho += PorObjeto + PorByteDeNome * objeto.Nome.size();
+        switch (ClasseDe(objeto)) {
+            case TClasse::Ponto: tamanho += PorPonto; break;
+            case TClasse::Reta: {
+                const auto& reta = static_cast<const TReta&>(objeto);
+                tamanho += 2 * PorPonto + PorByteDeNome * (reta.PontoInicial.Nome.size() + reta.PontoFinal.Nome.size());
+                break;
+            }
+            case TClasse::Poligono:
+            case TClasse::Bezier:
+            case TClasse::Spline: {
+                const auto& pontos = static_cast<const TObjetoPontos&>(objeto);
+                for (int i = 1; i <= pontos.NumPontos(); ++i)
+                    tamanho += PorPonto + PorByteDeNome * pontos.ObterPonto(i).Nome.size();
+                break;
+            }
+            case TClasse::WireFrame: {
+                const std::size_t vertices = static_cast<std::size_t>(static_cast<const TObjeto3d&>(objeto).QuantidadeVertices());
+                tamanho += vertices * (PorPonto + TObjeto3d::MaxLigacoes * PorNumero + 4);
+                break;
+            }
+            case TClasse::Superficie: tamanho += TSuperficie::NumPontosControle * PorPonto; break;
+            case TClasse::Outra: break;
+        }
+    }
+    return tamanho;
 }
 
 constexpr std::string_view NomeLiangBarsky = "Liang-Barsky";
@@ -192,9 +230,11 @@ void ExigeCampos(const TValorJson& objeto, std::span<const std::string_view> nom
         if ((achados & Bit(campo)) == 0) objeto.FaltaCampo(nomes[campo]);
 }
 
+constexpr const char* NumerosXYZ = "números (X, Y, Z)";
+
 std::array<double, 3> CoordenadasLidas(TValorJson& valor) {
     std::array<double, 3> xyz{};
-    valor.Numeros(xyz, "números (X, Y, Z)");
+    valor.Numeros(xyz, NumerosXYZ);
     return xyz;
 }
 
@@ -292,10 +332,13 @@ struct TLeitorSuperficie {
 };
 
 // The links name the vertices, so they are checked once both lists are read,
-// whichever comes first.
+// whichever comes first. Only the rows read are used: the tables are not cleared.
 struct TLeitorWireFrame {
+    explicit TLeitorWireFrame(std::string nome) : Nome(std::move(nome)) {}
+
     std::string Nome;
-    TTabelaVertices Tabela{};
+    std::array<std::array<double, 3>, TObjeto3d::MaxVertices> Coordenadas;
+    std::array<TLigacoes, TObjeto3d::MaxVertices> Linhas;
     std::optional<std::size_t> Vertices;
     std::size_t Ligacoes = 0;
 
@@ -303,13 +346,7 @@ struct TLeitorWireFrame {
         std::size_t i = 0;
         if (campo == CampoProprio) {
             const std::size_t quantidade = lista.ParaCadaItem(
-                [&](TValorJson& vertice) {
-                    const auto [x, y, z] = CoordenadasLidas(vertice);
-                    Tabela[i].X = x;
-                    Tabela[i].Y = y;
-                    Tabela[i++].Z = z;
-                },
-                TObjeto3d::MaxVertices);
+                [&](TValorJson& vertice) { vertice.Numeros(Coordenadas[i++], NumerosXYZ); }, TObjeto3d::MaxVertices);
             if (quantidade > TObjeto3d::MaxVertices)
                 lista.Falha(QStringLiteral("há %1 vértices, mais do que os %2 de uma tabela de vértices")
                                 .arg(quantidade)
@@ -317,30 +354,25 @@ struct TLeitorWireFrame {
             Vertices = quantidade;
             return;
         }
-        Ligacoes = lista.ParaCadaItem(
-            [&](TValorJson& numeros) {
-                TLigacoes linha{};
-                numeros.Numeros(linha, "ligações");
-                TVertice& registro = Tabela[i++];
-                registro = TVertice{registro.X, registro.Y, registro.Z, linha[0], linha[1], linha[2], linha[3], linha[4], linha[5]};
-            },
-            Vertices.value_or(TObjeto3d::MaxVertices));
+        Ligacoes = lista.ParaCadaItem([&](TValorJson& numeros) { numeros.Numeros(Linhas[i++], "ligações"); },
+                                      Vertices.value_or(TObjeto3d::MaxVertices));
     }
 
     std::unique_ptr<TObjeto> Objeto(TValorJson& json) {
         const std::size_t n = *Vertices;
-        for (std::size_t i = 0; i < std::min(Ligacoes, n); ++i) {
-            const TVertice& v = Tabela[i];
-            const TLigacoes linha{v.N1, v.N2, v.N3, v.N4, v.N5, v.N6};
-            if (const int k = LigacaoSemVertice(linha, static_cast<int>(n)))
-                json.Falha(QStringLiteral("a ligação %1 não nomeia nenhum dos %2 vértices").arg(linha[k - 1]).arg(n),
+        for (std::size_t i = 0; i < std::min(Ligacoes, n); ++i)
+            if (const int k = LigacaoSemVertice(Linhas[i], static_cast<int>(n)))
+                json.Falha(QStringLiteral("a ligação %1 não nomeia nenhum dos %2 vértices").arg(Linhas[i][k - 1]).arg(n),
                            {{"ligacoes", 0}, {nullptr, i}, {nullptr, static_cast<std::size_t>(k - 1)}});
-        }
         if (Ligacoes != n)
             json.Falha(QStringLiteral("deveria haver %1 listas de ligações, uma por vértice, mas há %2").arg(n).arg(Ligacoes),
                        {{"ligacoes", 0}});
+        // Row by row, each checked once: a million faces are some six million numbers.
         auto objeto = std::make_unique<TObjeto3d>(std::move(Nome), static_cast<int>(n));
-        objeto->CarregarVertices(Tabela);
+        for (int i = 1; i <= static_cast<int>(n); ++i) {
+            std::copy_n(Coordenadas[static_cast<std::size_t>(i - 1)].data(), 3, objeto->MatrizVertices.Linha(i));
+            std::copy_n(Linhas[static_cast<std::size_t>(i - 1)].data(), TObjeto3d::MaxLigacoes, objeto->MatrizLigacoes.Linha(i));
+        }
         return objeto;
     }
 };
@@ -374,7 +406,7 @@ std::unique_ptr<TObjeto> ObjetoDaClasse(TClasse classe, TValorJson& json, std::s
             return ObjetoComCampos(json, TLeitorDePontos<TBezier>{std::make_unique<TBezier>(nome)}, CamposDePontos);
         case TClasse::Spline:
             return ObjetoComCampos(json, TLeitorDePontos<TSpline>{std::make_unique<TSpline>(nome)}, CamposDePontos);
-        case TClasse::WireFrame: return ObjetoComCampos(json, TLeitorWireFrame{std::move(nome), {}, {}, 0}, CamposDoWireFrame);
+        case TClasse::WireFrame: return ObjetoComCampos(json, TLeitorWireFrame(std::move(nome)), CamposDoWireFrame);
         case TClasse::Superficie:
             return ObjetoComCampos(json, TLeitorSuperficie{std::make_unique<TSuperficie>(nome)}, CamposDePontos);
         case TClasse::Outra: break;  // no name stands for it
@@ -461,6 +493,7 @@ constexpr std::string_view CamposDoDocumento[] = {"arquivo", "window", "perspect
 
 std::string TextoDaCena(const TCena& cena) {
     TEscritorJson json;
+    json.Reserva(TamanhoMaximo(cena));
     json.AbreObjeto();
     json.Campo("arquivo");
     json.AbreObjeto();
@@ -491,7 +524,7 @@ std::string TextoDaCena(const TCena& cena) {
     for (int slot = 1; slot <= cena.NumObjetos(); ++slot) GravaObjeto(json, cena.DisplayFile(slot), slot);
     json.FechaLista();
     json.FechaObjeto();
-    return json.Saida();
+    return std::move(json).Saida();
 }
 
 TConteudoCena ConteudoDoDocumento(TValorJson documento) {

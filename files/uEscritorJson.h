@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A JSON text written straight into one buffer as it goes, with no document in
 // between: compact, the commas put in by the writer. Containers nest at most
@@ -25,7 +26,10 @@ public:
     // A UTF-8 text; a byte sequence that is not UTF-8 is written as U+FFFD.
     void Texto(std::string_view texto);
 
-    const std::string& Saida() const { return saida_; }
+    // Room for that many bytes, so that the text is not copied as it grows.
+    void Reserva(std::size_t bytes) { saida_.reserve(bytes); }
+    // The text written, handed over.
+    std::string Saida() && { return std::move(saida_); }
 
 private:
     void Abre(char c);

@@ -96,9 +96,15 @@ simdjson::ondemand::object& TValorJson::Objeto() {
     return objeto_;
 }
 
+// Asked for straight away: a value that is no list is left as it was, for the
+// message to say what it is.
 simdjson::ondemand::array TValorJson::Lista() {
-    if (Tipo() != json_type::array) FalhaTipo(QStringLiteral("uma lista"));
-    return Obtido(valor_.get_array());
+    simdjson::ondemand::array lista;
+    const simdjson::error_code erro = valor_.get_array().get(lista);
+    if (erro == simdjson::SUCCESS) [[likely]]
+        return lista;
+    if (erro == simdjson::INCORRECT_TYPE) FalhaTipo(QStringLiteral("uma lista"));
+    FalhaDoLeitor(erro);
 }
 
 // Going through the object from its start, where every step is checked (simdjson
@@ -148,14 +154,35 @@ void TValorJson::Confere() {
     }
 }
 
+// simdjson's own skip takes a text followed by ":" for a field's name and runs on
+// to the next bracket, past whatever lies between: a text is stepped over by its
+// raw token instead (not unescaped again: the parser has room for one copy of each
+// text). What it skips of an object or a list, checked when it was read, ends where
+// that value ends.
+void TValorJson::PassaPorLido() {
+    if (Tipo() == json_type::string) Obtido(valor_.get_raw_json_string());
+}
+
 std::size_t TValorJson::Quantidade() {
     if (Tipo() != json_type::array) FalhaTipo(QStringLiteral("uma lista"));
     return Obtido(valor_.count_elements());
 }
 
+// ParaCadaItem's work with no value of ours made for each number but one that is
+// not a JSON number.
 void TValorJson::Numeros(std::span<double> numeros, const char* oQue) {
     std::size_t i = 0;
-    ParaCadaItem(numeros.size(), oQue, [&](TValorJson& numero) { numeros[i++] = numero.Numero(); });
+    for (auto item : Lista()) {
+        simdjson::ondemand::value valor = Obtido(std::move(item));
+        if (i < numeros.size() && valor.get_double().get(numeros[i]) != simdjson::SUCCESS)
+            numeros[i] = Filho(valor, {nullptr, i}).Numero();
+        ++i;
+    }
+    if (i != numeros.size()) FalhaQuantidade(numeros.size(), oQue, i);
+}
+
+void TValorJson::FalhaQuantidade(std::size_t quantidade, const char* oQue, std::size_t ha) const {
+    Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(QString::fromUtf8(oQue)).arg(ha));
 }
 
 std::string_view TValorJson::Texto() {

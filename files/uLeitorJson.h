@@ -118,11 +118,15 @@ private:
     // read (and its escapes checked).
     static std::size_t IndiceDoNome(simdjson::ondemand::field& campo, std::span<const std::string_view> nomes);
     [[noreturn]] void FalhaTipo(const QString& esperado);
+    // "deveria haver <quantidade> <oQue>, mas há <ha>".
+    [[noreturn]] void FalhaQuantidade(std::size_t quantidade, const char* oQue, std::size_t ha) const;
     // A number written as a text ("NaN", "-0", ...), or the fault of what is there
     // instead, which the parser told as erro.
     double NumeroNaoJson(simdjson::error_code erro);
     // Reads the whole value, whatever it holds.
     void Confere();
+    // Steps over a value that was read in an earlier pass over its object.
+    void PassaPorLido();
 
     simdjson::ondemand::value valor_;
     simdjson::ondemand::object objeto_;
@@ -147,7 +151,10 @@ std::uint32_t TValorJson::ParaCadaCampo(std::span<const std::string_view> nomes,
             continue;
         }
         achados |= bit;
-        if (bit & lidos) continue;  // read already
+        if (bit & lidos) {  // read already
+            TValorJson(campo.value()).PassaPorLido();
+            continue;
+        }
         TValorJson filho = Filho(campo.value(), {nomes[i].data(), 0});
         ler(i, filho);
     }
@@ -171,6 +178,5 @@ std::size_t TValorJson::ParaCadaItem(Ler&& ler, std::size_t maximo) {
 template <class Ler>
 void TValorJson::ParaCadaItem(std::size_t quantidade, const char* oQue, Ler&& ler) {
     const std::size_t ha = ParaCadaItem(std::forward<Ler>(ler), quantidade);
-    if (ha != quantidade)
-        Falha(QStringLiteral("deveria haver %1 %2, mas há %3").arg(quantidade).arg(QString::fromUtf8(oQue)).arg(ha));
+    if (ha != quantidade) FalhaQuantidade(quantidade, oQue, ha);
 }

@@ -4,6 +4,7 @@
 
 #include "model/UPonto.h"
 #include "model/uMatriz.h"
+#include "model/uParesLigados.h"
 
 // A record of the wireframe vertex table: coordinates and up to six linked vertex
 // numbers (counted from 1; 0 means no link).
@@ -40,8 +41,17 @@ public:
     // The mean of the vertices; none when there are no vertices.
     std::optional<TPonto> Centro() const;
 
+    // The links as pairs of vertex positions (TParesLigados), kept from one call to
+    // the next while MatrizLigacoes and the number of vertices stay as they are.
+    std::optional<std::span<const TParLigado>> ParesLigados() const {
+        return pares_.De(MatrizLigacoes, QuantidadeVertices(), MaxLigacoes);
+    }
+
     // Links a vertex record holds (columns 1 to 6 of MatrizLigacoes).
     static constexpr int MaxLigacoes = 6;
     // Records a vertex table holds.
     static constexpr int MaxVertices = std::tuple_size_v<TTabelaVertices>;
+
+private:
+    mutable TParesLigados pares_;
 };

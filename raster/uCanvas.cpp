@@ -25,6 +25,27 @@ struct TReta2d {
     }
 };
 
+// A segment between two pixels as Segmento walks it: along its major axis, from
+// the end with the lower u, so that both orders of the ends give the same pixels.
+// A single pixel has du = 0, and V is not to be asked.
+struct TPercurso {
+    bool XMaior;
+    long long ub, vb;
+    TReta2d Reta;
+};
+
+TPercurso Percurso(long long x1, long long y1, long long x2, long long y2) {
+    const long long dx = x2 - x1, dy = y2 - y1;
+    const bool xMaior = std::llabs(dx) >= std::llabs(dy);
+    long long ua = xMaior ? x1 : y1, va = xMaior ? y1 : x1;
+    long long ub = xMaior ? x2 : y2, vb = xMaior ? y2 : x2;
+    if (ua > ub) {
+        std::swap(ua, ub);
+        std::swap(va, vb);
+    }
+    return {xMaior, ub, vb, {ua, va, ub - ua, std::llabs(vb - va), vb >= va ? 1 : -1}};
+}
+
 // ⌈numerador / denominador⌉ for a denominador > 0.
 long long Teto(Largo numerador, Largo denominador) {
     Largo quociente = numerador / denominador;  // towards zero: already the ceiling below 0
@@ -64,6 +85,19 @@ TCanvas::TCanvas(QImage& imagem) {
     bytesPorLinha_ = imagem.bytesPerLine();
     largura_ = imagem.width();
     altura_ = imagem.height();
+    const std::ptrdiff_t pixelsPorLinha = bytesPorLinha_ / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    for (int dy = -Curto; dy <= Curto; ++dy)
+        for (int dx = -Curto; dx <= Curto; ++dx) {
+            const TPercurso percurso = Percurso(0, 0, dx, dy);
+            const TReta2d& reta = percurso.Reta;
+            auto& pixels = curtos_[static_cast<std::size_t>((dy + Curto) * LadoCurto + dx + Curto)];
+            for (int k = 0; k <= Curto; ++k) {
+                const long long u = reta.ua + std::min<long long>(k, reta.du);
+                const long long v = reta.du == 0 ? reta.va : reta.V(u);
+                pixels[static_cast<std::size_t>(k)] =
+                    static_cast<std::int32_t>(percurso.XMaior ? v * pixelsPorLinha + u : u * pixelsPorLinha + v);
+            }
+        }
 }
 
 void TCanvas::Preenche(long long x1, long long y1, long long x2, long long y2, QRgb cor) {
@@ -108,23 +142,16 @@ void TCanvas::Marcador(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
-    const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
-    const bool xMaior = std::llabs(dx) >= std::llabs(dy);
-    long long ua = xMaior ? x1 : y1, va = xMaior ? y1 : x1;
-    long long ub = xMaior ? x2 : y2, vb = xMaior ? y2 : x2;
-    // Always walk from the lower major coordinate, so that both orders of the ends
-    // give the same pixels.
-    if (ua > ub) {
-        std::swap(ua, ub);
-        std::swap(va, vb);
-    }
-    if (ua == ub) {  // a single pixel
+    const TPercurso percurso = Percurso(x1, y1, x2, y2);
+    const TReta2d& reta = percurso.Reta;
+    if (reta.du == 0) {  // a single pixel
         Preenche(x1, y1, x1, y1, caneta_);
         return;
     }
+    const bool xMaior = percurso.XMaior;
+    const long long ua = reta.ua, va = reta.va, ub = percurso.ub, vb = percurso.vb;
     const long long limiteU = xMaior ? largura_ : altura_;
     const long long limiteV = xMaior ? altura_ : largura_;
-    const TReta2d reta{ua, va, ub - ua, std::llabs(vb - va), vb >= va ? 1 : -1};
 
     // The pixels inside the image form one run of u: inside along u, and with v(u)
     // inside, which is monotonic in u. Only when an end's v lies outside must that
@@ -171,6 +198,31 @@ void TCanvas::Segmento(int x1, int y1, int x2, int y2) {
         const bool sobe = resto >= denominador;
         resto -= sobe ? denominador : 0;
         pixel += passoU + (sobe ? passoV : 0);
+    }
+}
+
+void TCanvas::Segmentos(std::span<const TParDePixels> segmentos) {
+    const auto largura = static_cast<unsigned>(largura_), altura = static_cast<unsigned>(altura_);
+    auto* const origem = reinterpret_cast<QRgb*>(bits_);
+    const std::ptrdiff_t pixelsPorLinha = bytesPorLinha_ / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+    const QRgb cor = caneta_;
+    for (const TParDePixels& s : segmentos) {
+        // In unsigned arithmetic, which wraps: a coordinate below 0 is a large one.
+        const auto x1 = static_cast<unsigned>(s.A.X), y1 = static_cast<unsigned>(s.A.Y);
+        const auto x2 = static_cast<unsigned>(s.B.X), y2 = static_cast<unsigned>(s.B.Y);
+        const unsigned dx = x2 - x1 + Curto, dy = y2 - y1 + Curto;
+        const bool curto = (x1 < largura) & (y1 < altura) & (x2 < largura) & (y2 < altura) & (dx < LadoCurto) &
+                           (dy < LadoCurto);
+        if (!curto) {
+            Segmento(s.A.X, s.A.Y, s.B.X, s.B.Y);
+            continue;
+        }
+        // Both ends inside the image, and so every pixel between them.
+        QRgb* const inicio = origem + static_cast<std::ptrdiff_t>(y1) * pixelsPorLinha + x1;
+        // The offsets read before the first pixel is written, so that no read waits
+        // behind a write it might have overlapped.
+        const auto pixels = curtos_[dy * LadoCurto + dx];
+        for (const std::int32_t deslocamento : pixels) inicio[deslocamento] = cor;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
 #include <QRgb>
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "viewing/uViewport.h"
@@ -30,6 +32,11 @@ public:
     // The segment between two pixels, both included (Bresenham, ties rounded the
     // same way whichever end comes first).
     void Segmento(int x1, int y1, int x2, int y2);
+    // Each segment as Segmento draws it. A model's edges are mostly a few pixels
+    // long: one whose ends lie in the image and at most Curto apart each way is
+    // written from a table of its pixels, with no setup and no loop.
+    void Segmentos(std::span<const TParDePixels> segmentos);
+    static constexpr int Curto = 2;
     // The closed polygon through these pixels filled with cor by the even–odd rule,
     // within the box (x1, y1)–(x2, y2), both corners included: a pixel is filled
     // when its centre lies inside, or on a left or upper edge (a scan line from the
@@ -42,8 +49,14 @@ private:
     // corner arithmetic can overflow.
     void Preenche(long long x1, long long y1, long long x2, long long y2, QRgb cor);
 
+    // The pixels of every short segment from its first end, as offsets along the
+    // scan lines (the last repeated up to Curto + 1), by its dx and dy.
+    static constexpr int LadoCurto = 2 * Curto + 1;
+    using TPixelsCurtos = std::array<std::array<std::int32_t, Curto + 1>, LadoCurto * LadoCurto>;
+
     uchar* bits_;
     long long bytesPorLinha_, largura_, altura_;
+    TPixelsCurtos curtos_;
     QRgb caneta_ = qRgb(0, 0, 0);
     QRgb pincel_ = qRgb(255, 255, 255);
 };

@@ -14,9 +14,7 @@ public:
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
     void DesenhaSegmento(TPixel a, TPixel b) override { canvas_.Segmento(a.X, a.Y, b.X, b.Y); }
-    void DesenhaSegmentos(std::span<const TParDePixels> segmentos) override {
-        for (const TParDePixels& s : segmentos) canvas_.Segmento(s.A.X, s.A.Y, s.B.X, s.B.Y);
-    }
+    void DesenhaSegmentos(std::span<const TParDePixels> segmentos) override { canvas_.Segmentos(segmentos); }
     // Filled inside the viewport's frame only, so that the frame stays whole; the
     // vertices go to the nearest pixel as the ends of segments do.
     void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override;

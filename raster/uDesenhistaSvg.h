@@ -22,6 +22,8 @@ public:
     void CorCaneta(TCor cor) override;
     void DesenhaPonto(double x, double y) override;
     void DesenhaSegmento(TPixel a, TPixel b) override;
+    // A model's links in one call, each written as DesenhaSegmento writes it.
+    void DesenhaSegmentos(std::span<const TParDePixels> segmentos) override;
     // The polygon through the centres of the pixels its vertices round to, filled by
     // the even–odd rule with no stroke, kept inside the frame as on the canvas.
     void PreenchePoligono(std::span<const TXYZ> vertices, TCor cor) override;

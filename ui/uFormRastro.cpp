@@ -175,33 +175,35 @@ bool MesmosBits(const std::vector<TValor>& a, const std::vector<TValor>& b) {
 
 }  // namespace
 
-bool TFormRastro::TFonte::operator==(const TFonte& outra) const {
-    return Objeto == outra.Objeto && Titulo == outra.Titulo && Perspectiva == outra.Perspectiva &&
-           Algoritmo == outra.Algoritmo && MesmosBits(Distancia, outra.Distancia) &&
-           Viewport.XvMin == outra.Viewport.XvMin && Viewport.XvMax == outra.Viewport.XvMax &&
-           Viewport.YvMin == outra.Viewport.YvMin && Viewport.YvMax == outra.Viewport.YvMax &&
-           MesmosBits(Window.XMin, outra.Window.XMin) && MesmosBits(Window.XMax, outra.Window.XMax) &&
-           MesmosBits(Window.YMin, outra.Window.YMin) && MesmosBits(Window.YMax, outra.Window.YMax) &&
-           MesmosBits(Coordenadas, outra.Coordenadas) && MesmosBits(Passagens, outra.Passagens) &&
-           MesmosBits(EtapasPoligono, outra.EtapasPoligono);
+bool TFormRastro::TFonte::Mostra(const TCena& cena, const TViewport& viewport,
+                                 const std::vector<double>& coordenadas) const {
+    const TObjeto* objeto = cena.Rastreado();
+    const TRetanguloWindow window = cena.Window().Limites();
+    return Objeto == objeto && (!objeto || (Tipo == objeto->Tipo && Nome == objeto->Nome)) &&
+           Perspectiva == cena.Perspectiva && Algoritmo == cena.AlgoritmoRecorte &&
+           MesmosBits(Distancia, cena.Distancia) && Viewport.XvMin == viewport.XvMin &&
+           Viewport.XvMax == viewport.XvMax && Viewport.YvMin == viewport.YvMin && Viewport.YvMax == viewport.YvMax &&
+           MesmosBits(Window.XMin, window.XMin) && MesmosBits(Window.XMax, window.XMax) &&
+           MesmosBits(Window.YMin, window.YMin) && MesmosBits(Window.YMax, window.YMax) &&
+           MesmosBits(Coordenadas, coordenadas) && MesmosBits(Passagens, cena.Rastro().Passagens) &&
+           MesmosBits(EtapasPoligono, cena.Rastro().EtapasPoligono);
 }
 
 void TFormRastro::Atualiza(const TCena& cena, const TViewport& viewport) {
-    // What the tables are made of: when none of it has changed since the last
-    // refill (a redraw of the same scene), there is nothing to do.
-    TFonte fonte{cena.Rastreado(), {}, {}, cena.Rastro().Passagens, cena.Rastro().EtapasPoligono,
-                 cena.Perspectiva, cena.Distancia, cena.AlgoritmoRecorte, viewport, cena.Window().Limites()};
-    if (fonte.Objeto) {
-        fonte.Titulo = fonte.Objeto->Tipo + "(" + fonte.Objeto->Nome + ")";
-        AcrescentaCoordenadas(*fonte.Objeto, fonte.Coordenadas);
-    }
-    if (fonte_ && *fonte_ == fonte) return;
-    fonte_ = std::move(fonte);
+    // What the tables are made of is compared where it lies, and copied only when
+    // it changed: a redraw of the same scene costs a comparison, no copy.
+    const TObjeto* objeto = cena.Rastreado();
+    coordenadas_.clear();
+    if (objeto) AcrescentaCoordenadas(*objeto, coordenadas_);
+    if (fonte_ && fonte_->Mostra(cena, viewport, coordenadas_)) return;
+    fonte_ = TFonte{objeto, objeto ? objeto->Tipo : std::string(), objeto ? objeto->Nome : std::string(), coordenadas_,
+                    cena.Rastro().Passagens, cena.Rastro().EtapasPoligono, cena.Perspectiva, cena.Distancia,
+                    cena.AlgoritmoRecorte, viewport, cena.Window().Limites()};
     linhas_.clear();
-    if (!fonte_->Objeto) {
+    if (!objeto) {
         titulo_->setText(tr("Nenhum objeto foi selecionado!"));
     } else {
-        titulo_->setText(QString::fromStdString(fonte_->Titulo));
+        titulo_->setText(QString::fromStdString(fonte_->Tipo + "(" + fonte_->Nome + ")"));
         MostraPontos(fonte_->Coordenadas);
         MostraPassagens(cena, viewport);
     }

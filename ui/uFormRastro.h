@@ -47,7 +47,7 @@ private:
     // Everything the tables' text is made of, as it was at the last refill.
     struct TFonte {
         const TObjeto* Objeto;
-        std::string Titulo;
+        std::string Tipo, Nome;
         std::vector<double> Coordenadas;
         std::vector<TPassagem> Passagens;
         std::vector<std::vector<TXYZ>> EtapasPoligono;
@@ -56,7 +56,9 @@ private:
         TAlgoritmoRecorte Algoritmo;
         TViewport Viewport;
         TRetanguloWindow Window;
-        bool operator==(const TFonte& outra) const;  // bit for bit
+        // Whether the scene, drawn into the viewport, shows just this, bit for
+        // bit; coordenadas are the traced object's now.
+        bool Mostra(const TCena& cena, const TViewport& viewport, const std::vector<double>& coordenadas) const;
     };
 
     QLabel* titulo_;
@@ -64,5 +66,6 @@ private:
     QLabel* tituloEtapas_;
     QTableWidget* etapas_;  // a filled polygon's vertices, a column per stage
     std::optional<TFonte> fonte_;
+    std::vector<double> coordenadas_;  // the traced object's, kept from one redraw to the next
     std::vector<TLinhaTabela> linhas_;  // what the table is to show
 };

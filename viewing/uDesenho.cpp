@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -167,71 +168,111 @@ std::optional<int> VerticeLigado(double ligacao, int numVertices) {
     return static_cast<int>(v);
 }
 
-// A wireframe's vertex as the redraw sees it, worked out once for all its links:
-// when it lies inside (TPipeline::Interior), where it is seen and the pixel it
-// lands on.
-struct TVerticeVisto {
-    bool Interior;
-    bool ComPixel;  // inside, and landing on a pixel of a painter onto pixels
-    TPixel Pixel;
-    TXYZ Visto;
+// A wireframe's vertices as a redraw onto pixels sees them, each worked out once
+// for all its links: the pixel it lands on, and whether it is direct (inside,
+// TPipeline::Interior, and on a pixel).
+struct TVerticesVistos {
+    static constexpr int Max = TParesLigados::MaxVertices;
+    TPixel Pixels[Max];
+    std::uint8_t Diretos[Max];
 };
 
-// A vertex table's worth of vertices, each with all its links.
-constexpr int MaxVistos = std::tuple_size_v<TTabelaVertices>;
+#if defined(__SSE2__)
+// VeVertices with each vertex's x and y in one register: on each coordinate the
+// same operations as TPipeline::Interior and CaiEmPixel, in the same order.
+template <bool Perspectiva>
+bool VeVerticesAosPares(const TPipeline& pipeline, const TMapeamento& mapeamento, const double* p,
+                        std::ptrdiff_t passo, int n, TVerticesVistos& vistos) {
+    const TRetanguloWindow& w = pipeline.Limites();
+    const double d = pipeline.Distancia();
+    const __m128d minimo = _mm_set_pd(w.YMin, w.XMin), maximo = _mm_set_pd(w.YMax, w.XMax);
+    const __m128d menorPixel = _mm_set1_pd(-2147483648.5), alemDoPixel = _mm_set1_pd(2147483647.5);
+    const __m128d zero = _mm_setzero_pd();
+    int todos = 1;
+    for (int i = 0; i < n; ++i, p += passo) {
+        __m128d visto = _mm_loadu_pd(p);
+        const double z = p[2];
+        bool frente = z >= d;
+        if constexpr (Perspectiva) {
+            frente &= z <= std::numeric_limits<double>::max();
+            visto = _mm_div_pd(visto, _mm_set1_pd(z / d));
+        }
+        const __m128d pixel = mapeamento.Mapeia(visto);
+        const __m128d bom = _mm_and_pd(
+            _mm_and_pd(_mm_cmpeq_pd(_mm_sub_pd(visto, visto), zero),
+                       _mm_and_pd(_mm_cmpge_pd(visto, minimo), _mm_cmple_pd(visto, maximo))),
+            _mm_and_pd(_mm_cmpge_pd(pixel, menorPixel), _mm_cmplt_pd(pixel, alemDoPixel)));
+        // Rounded as ArredondaPixel rounds each coordinate.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&vistos.Pixels[i]), _mm_cvtpd_epi32(pixel));
+        const int direto = frente & (_mm_movemask_pd(bom) == 3);
+        vistos.Diretos[i] = static_cast<std::uint8_t>(direto);
+        todos &= direto;
+    }
+    return todos != 0;
+}
+#endif
+
+// Every vertex in one straight pass, with no branch on the vertices; true when every
+// one is direct.
+bool VeVertices(const TDesenho& desenho, const TMatriz& vertices, TVerticesVistos& vistos) {
+    const int n = vertices.Linhas();
+    if (n == 0) return true;
+    const double* p = vertices.Linha(1);
+    const std::ptrdiff_t passo = vertices.Colunas();
+#if defined(__SSE2__)
+    const TMapeamento& mapeamento = desenho.Pixels->Mapeamento();
+    return desenho.Pipeline.Perspectiva() ? VeVerticesAosPares<true>(desenho.Pipeline, mapeamento, p, passo, n, vistos)
+                                          : VeVerticesAosPares<false>(desenho.Pipeline, mapeamento, p, passo, n, vistos);
+#else
+    unsigned todos = 1;
+    for (int i = 0; i < n; ++i, p += passo) {
+        TXYZ visto;
+        const bool interior = desenho.Pipeline.Interior({p[0], p[1], p[2]}, visto);
+        const bool comPixel = desenho.Pixels->CaiEmPixel(visto.X, visto.Y, vistos.Pixels[i]);
+        const unsigned direto = interior & comPixel;
+        vistos.Diretos[i] = static_cast<std::uint8_t>(direto);
+        todos &= direto;
+    }
+    return todos != 0;
+#endif
+}
 
 // What the pipeline and the painter would do to every link, with each vertex worked
-// out once: a link between two inside vertices goes straight to the painter (the
+// out once: a link between two direct vertices goes straight to the painter (the
 // pipeline would hand it on unchanged), any other through the whole pipeline. The
 // links between pixels are handed over together at the end: in the object's one
 // pen, their order changes nothing.
-void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, int colunas) {
-    const int n = objeto.QuantidadeVertices();
-    TVerticeVisto vistos[MaxVistos];
-    TCaixaVisao caixa(desenho.Pipeline);
-    for (int i = 1; i <= n; ++i) {
-        const TXYZ p = Linha(objeto.MatrizVertices, i);
-        caixa.Inclui(p);
-        TVerticeVisto& v = vistos[i - 1];
-        const std::optional<TXYZ> visto = desenho.Pipeline.Interior(p);
-        v.Interior = visto.has_value();
-        v.ComPixel = false;
-        if (!visto) continue;
-        v.Visto = *visto;
-        if (!desenho.Pixels) continue;
-        const std::optional<TPixel> pixel = desenho.Pixels->PixelDe(visto->X, visto->Y);
-        v.ComPixel = pixel.has_value();
-        if (pixel) v.Pixel = *pixel;
-    }
-    if (caixa.Invisivel()) return;
-    TParDePixels diretos[MaxVistos * TObjeto3d::MaxLigacoes];
+void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<const TParLigado> pares) {
+    TVerticesVistos vistos;
+    const bool todosDiretos = VeVertices(desenho, objeto.MatrizVertices, vistos);
+    TParDePixels diretos[TVerticesVistos::Max * TObjeto3d::MaxLigacoes];
     std::size_t numDiretos = 0;
-    for (int i = 1; i <= n; ++i) {
-        const TVerticeVisto& a = vistos[i - 1];
-        const double* ligacoes = objeto.MatrizLigacoes.Linha(i);
-        for (int j = 0; j < colunas && ligacoes[j] != 0.0; ++j) {
-            const std::optional<int> ligado = VerticeLigado(ligacoes[j], n);
-            if (!ligado) continue;
-            const TVerticeVisto& b = vistos[*ligado - 1];
-            if (a.ComPixel && b.ComPixel)
-                diretos[numDiretos++] = {a.Pixel, b.Pixel};
-            else if (!(a.Interior && b.Interior))
-                desenho.Segmento(Linha(objeto.MatrizVertices, i), Linha(objeto.MatrizVertices, *ligado));
-            else if (!desenho.Pixels)
-                desenho.Desenhista.DesenhaReta(a.Visto.X, a.Visto.Y, b.Visto.X, b.Visto.Y);
+    if (todosDiretos) {
+        for (const TParLigado& par : pares) diretos[numDiretos++] = {vistos.Pixels[par.A], vistos.Pixels[par.B]};
+    } else {
+        TCaixaVisao caixa(desenho.Pipeline);
+        for (int i = 1; i <= objeto.QuantidadeVertices(); ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
+        if (caixa.Invisivel()) return;
+        for (const TParLigado& par : pares) {
+            diretos[numDiretos] = {vistos.Pixels[par.A], vistos.Pixels[par.B]};
+            const bool direto = vistos.Diretos[par.A] & vistos.Diretos[par.B];
+            numDiretos += direto;
+            if (!direto) desenho.Segmento(Linha(objeto.MatrizVertices, par.A + 1), Linha(objeto.MatrizVertices, par.B + 1));
         }
     }
     if (numDiretos > 0) desenho.Pixels->DesenhaSegmentos(std::span(diretos, numDiretos));
 }
 
 void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto) {
+    // A traced object records every link; a painter onto pixels can be handed the
+    // links between pixels.
+    if (desenho.Pixels && !desenho.Pipeline.Rastreando() && objeto.MatrizVertices.Colunas() >= 3)
+        if (const std::optional<std::span<const TParLigado>> pares = objeto.ParesLigados()) {
+            LigacoesVistas(desenho, objeto, *pares);
+            return;
+        }
     const int n = objeto.QuantidadeVertices();
     const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
-    // A vertex table's worth fits on the stack; a traced object records every link.
-    if (n <= MaxVistos && !desenho.Pipeline.Rastreando()) {
-        LigacoesVistas(desenho, objeto, colunas);
-        return;
-    }
     TCaixaVisao caixa(desenho.Pipeline);
     for (int i = 1; i <= n; ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
     if (caixa.Invisivel()) return;
@@ -301,10 +342,37 @@ void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, const TDesenho* 
 
 }  // namespace
 
+namespace {
+
+// Asks for a memory range to be brought into the cache ahead of its use.
+void Antecipa(const void* inicio, std::size_t bytes) {
+    constexpr std::size_t Linha = 64;
+    const auto* p = static_cast<const char*>(inicio);
+    for (std::size_t k = 0; k < bytes; k += Linha) __builtin_prefetch(p + k);
+}
+
+// A large model is thousands of wireframes, each a few kilobytes of its own
+// wherever the heap put it: the next one's object and vertices are asked for while
+// this one is drawn, so that its pass does not wait on memory.
+void AntecipaEntrada(const TCena& cena, int i) {
+    if (i + 1 <= cena.NumVisiveis()) Antecipa(&cena.Visiveis(i + 1), sizeof(TObjeto3d));
+    if (cena.ClasseVisivel(i) != TClasse::WireFrame) return;
+    const auto& objeto = static_cast<const TObjeto3d&>(cena.Visiveis(i));
+    const TMatriz& vertices = objeto.MatrizVertices;
+    if (vertices.Linhas() > 0)
+        Antecipa(vertices.Linha(1), sizeof(double) * static_cast<std::size_t>(vertices.Linhas()) *
+                                        static_cast<std::size_t>(vertices.Colunas()));
+}
+
+}  // namespace
+
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
     const TDesenho desenho{cena.Pipeline(), desenhista};
     const TDesenho rastreando{cena.PipelineDoRastro(), desenhista};
-    for (int i = 1; i <= cena.NumVisiveis(); ++i) DesenhaEntrada(cena, desenho, &rastreando, i);
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) {
+        if (i < cena.NumVisiveis()) AntecipaEntrada(cena, i + 1);
+        DesenhaEntrada(cena, desenho, &rastreando, i);
+    }
 }
 
 void DesenhaVisivel(const TCena& cena, int i, TDesenhista& desenhista) {

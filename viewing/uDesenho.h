@@ -60,12 +60,16 @@ public:
 class TDesenhistaPixels : public TDesenhista {
 public:
     std::optional<TPixel> PixelDe(double x, double y) const { return ::PixelDe(mapeamento_.Mapeia(x, y)); }
+    // The same without a branch: whether the point lands on a pixel, with that pixel
+    // in pixel (some pixel when it does not).
+    bool CaiEmPixel(double x, double y, TPixel& pixel) const { return ::CaiEmPixel(mapeamento_.Mapeia(x, y), pixel); }
     void DesenhaReta(double x1, double y1, double x2, double y2) final {
         const std::optional<TPixel> a = PixelDe(x1, y1), b = PixelDe(x2, y2);
         if (a && b) DesenhaSegmento(*a, *b);
     }
     // The segment between two pixels, both included.
     virtual void DesenhaSegmento(TPixel a, TPixel b) = 0;
+    const TMapeamento& Mapeamento() const { return mapeamento_; }
     // Segments all in the pen's colour, in any order: the same as one at a time.
     virtual void DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
         for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
@@ -73,7 +77,6 @@ public:
 
 protected:
     TDesenhistaPixels(const TViewport& viewport, const TWindow& window) : mapeamento_(viewport, window) {}
-    const TMapeamento& Mapeamento() const { return mapeamento_; }
 
 private:
     TMapeamento mapeamento_;

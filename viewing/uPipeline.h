@@ -73,15 +73,17 @@ public:
     // inside the window.
     bool Ponto(TXYZ& p) const;
 
-    // The point as the clipping sees it, when a segment between it and any other
-    // such point is drawn exactly as it is: plainly in front, projected in
-    // perspective mode, finite and inside the window (no border is crossed).
-    std::optional<TXYZ> Interior(const TXYZ& p) const {
-        if (!PlenamenteNaFrente(p)) return std::nullopt;
-        const TXYZ visto = perspectiva_ ? Projeta(p) : p;
-        if (!(std::isfinite(visto.X) && std::isfinite(visto.Y)) || TClipping::Codigo(visto, limites_) != 0)
-            return std::nullopt;
-        return visto;
+    // Whether a segment between the point and any other such point is drawn exactly
+    // as it is: the point plainly in front, projected in perspective mode, finite and
+    // inside the window (no border is crossed). visto is where it is seen, the
+    // answer either way; no branch on the point, so that a table of vertices is
+    // tested in one straight pass.
+    bool Interior(const TXYZ& p, TXYZ& visto) const {
+        const bool frente = (p.Z >= distancia_) & (!perspectiva_ | (p.Z <= MaiorFinito));
+        visto = perspectiva_ ? Projeta(p) : p;
+        // x − x is 0 for a finite x only; strict border tests as in TClipping::Codigo.
+        return frente & (visto.X - visto.X == 0) & (visto.Y - visto.Y == 0) & (visto.X >= limites_.XMin) &
+               (visto.X <= limites_.XMax) & (visto.Y >= limites_.YMin) & (visto.Y <= limites_.YMax);
     }
 
     // Whether every passage is recorded into a trace.

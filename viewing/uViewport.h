@@ -1,5 +1,10 @@
 #pragma once
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#else
+#include <cmath>
+#endif
 
 #include "viewing/uWindow.h"
 
@@ -21,6 +26,14 @@ public:
     TPontoViewport Mapeia(double x, double y) const {
         return {(x - xwMin_) * escalaX_ + xvMin_, yvMax_ - (y - ywMin_) * escalaY_};
     }
+#if defined(__SSE2__)
+    // The same on a point held in one register, x below and y above: the same
+    // operations on each coordinate, yvMax − t taken as yvMax + (−t), which is exact.
+    __m128d Mapeia(__m128d xy) const {
+        const __m128d t = _mm_mul_pd(_mm_sub_pd(xy, _mm_set_pd(ywMin_, xwMin_)), _mm_set_pd(escalaY_, escalaX_));
+        return _mm_add_pd(_mm_xor_pd(t, _mm_set_pd(-0.0, 0.0)), _mm_set_pd(yvMax_, xvMin_));
+    }
+#endif
 
 private:
     double xwMin_, ywMin_, escalaX_, escalaY_, xvMin_, yvMax_;
@@ -33,16 +46,26 @@ struct TPontoMundo {
 
 TPontoViewport TransformaViewport(const TViewport& viewport, const TWindow& window, double x, double y);
 
+// Whether a viewport coordinate lands on an int pixel: finite and within
+// [−2^31 − 0.5, 2^31 − 0.5), so that its rounding fits (NaN fails both tests).
+inline bool CabeEmPixel(double valor) { return valor >= -2147483648.5 && valor < 2147483647.5; }
+
+// The nearest int to a value that CabeEmPixel, halves to even, exactly as nearbyint
+// rounds; some int, never undefined behaviour, for any other value. No branch, so
+// that a table of vertices is mapped in one straight pass.
+inline int ArredondaPixel(double valor) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(valor));  // the current rounding: to nearest, halves to even
+#else
+    return CabeEmPixel(valor) ? static_cast<int>(std::nearbyint(valor)) : 0;
+#endif
+}
+
 // The nearest pixel to a viewport coordinate, halves to even; none when the value
-// is not finite or does not fit an int. Every segment's ends come through here, so
-// it rounds inline: adding and taking away 2^52 leaves the integer that the default
-// rounding (to nearest, halves to even) picks, exactly as nearbyint does.
+// is not finite or does not fit an int.
 inline std::optional<int> Pixel(double valor) {
-    constexpr double DoisA52 = 0x1p52;
-    // Outside [−2^31 − 0.5, 2^31 − 0.5) the result does not fit; NaN fails both tests.
-    if (!(valor >= -2147483648.5 && valor < 2147483647.5)) return std::nullopt;
-    const double arredondado = valor >= 0 ? (valor + DoisA52) - DoisA52 : -((-valor + DoisA52) - DoisA52);
-    return static_cast<int>(arredondado);
+    if (!CabeEmPixel(valor)) return std::nullopt;
+    return ArredondaPixel(valor);
 }
 
 // A pixel of the picture: column X, row Y.
@@ -55,11 +78,19 @@ struct TParDePixels {
     TPixel A, B;
 };
 
+// Whether the viewport point lands on a pixel, with that pixel in pixel (some pixel
+// when it does not); no branch.
+inline bool CaiEmPixel(const TPontoViewport& p, TPixel& pixel) {
+    pixel = {ArredondaPixel(p.X), ArredondaPixel(p.Y)};
+    const bool x = CabeEmPixel(p.X), y = CabeEmPixel(p.Y);
+    return x & y;
+}
+
 // The pixel a viewport point lands on; none when either coordinate does not.
 inline std::optional<TPixel> PixelDe(const TPontoViewport& p) {
-    const std::optional<int> x = Pixel(p.X), y = Pixel(p.Y);
-    if (!x || !y) return std::nullopt;
-    return TPixel{*x, *y};
+    TPixel pixel;
+    if (!CaiEmPixel(p, pixel)) return std::nullopt;
+    return pixel;
 }
 
 // What a viewport coordinate shows of the window as it is now: TransformaViewport

@@ -196,4 +196,45 @@ TEST(MensagemPadrao, VaiParaASaidaDeErros) {
     EXPECT_EQ(saida, std::string(MensagemMultiplicacao) + "\n");
 }
 
+struct TCasoMarca {
+    const char* nome;
+    void (*muda)(TMatriz&);
+};
+
+class MarcaDaMatriz : public ::testing::TestWithParam<TCasoMarca> {};
+
+// What is kept from a matrix's contents is known stale by its mark: every way of
+// writing the matrix gives it a new one, even when no value changes.
+TEST_P(MarcaDaMatriz, MudaACadaEscrita) {
+    TMatriz m = Numerada(2, 3);
+    const std::uint64_t antes = m.Marca();
+    GetParam().muda(m);
+    EXPECT_NE(m.Marca(), antes);
+    EXPECT_EQ(m.Marca(), m.Marca());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escritas, MarcaDaMatriz,
+    ::testing::Values(TCasoMarca{"DefinirElemento", [](TMatriz& m) { m.DefinirElemento(1, 1, 11); }},
+                      TCasoMarca{"LinhaEscrevivel", [](TMatriz& m) { m.Linha(2)[0] = 21; }},
+                      TCasoMarca{"CopiaDeOutra", [](TMatriz& m) { m = Numerada(2, 3); }},
+                      TCasoMarca{"CopiaDeSi", [](TMatriz& m) { m = static_cast<const TMatriz&>(m); }},
+                      TCasoMarca{"MovidaDeOutra", [](TMatriz& m) {
+                                     TMatriz outra = Numerada(2, 3);
+                                     m = std::move(outra);
+                                 }},
+                      TCasoMarca{"MovidaParaOutra", [](TMatriz& m) { TMatriz outra = std::move(m); }}),
+    [](const ::testing::TestParamInfo<TCasoMarca>& info) { return std::string(info.param.nome); });
+
+TEST(MarcaDaMatriz, LeituraECopiaDeixamAMarcaENenhumaDuasPartilham) {
+    TMatriz m = Numerada(2, 3);
+    const std::uint64_t marca = m.Marca();
+    (void)m.ObterElemento(1, 2);
+    (void)std::as_const(m).Linha(1);
+    const TMatriz copia = m;
+    EXPECT_EQ(m.Marca(), marca);
+    EXPECT_NE(copia.Marca(), marca);
+    EXPECT_NE(TMatriz(2, 3).Marca(), TMatriz(2, 3).Marca());
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,45 @@ TEST(Objeto3d, IndiceForaDosVerticesLanca) {
             EXPECT_THROW(w.ObterLigacoes(i), std::out_of_range) << n << ": " << i;
         }
     }
+}
+
+using TPares = std::vector<std::pair<int, int>>;
+
+TPares Pares(const TObjeto3d& w) {
+    const std::optional<std::span<const TParLigado>> pares = w.ParesLigados();
+    EXPECT_TRUE(pares.has_value());
+    TPares v;
+    if (pares)
+        for (const TParLigado& p : *pares) v.emplace_back(p.A, p.B);
+    return v;
+}
+
+// The links as pairs of positions, in the drawing's order: the links of each vertex
+// up to its first 0, those that name no vertex left out (a fraction is cut off).
+TEST_F(Quadrado, ParesLigadosNaOrdemDasLigacoes) {
+    EXPECT_EQ(Pares(q), (TPares{{0, 1}, {0, 3}, {1, 2}, {2, 3}, {3, 0}}));
+    const double ligacoes[] = {2.9, -1, 0.5, 5, NAN, 0, 3};
+    for (int j = 1; j <= 7; ++j) q.MatrizLigacoes.DefinirElemento(2, j, ligacoes[j - 1]);
+    EXPECT_EQ(Pares(q), (TPares{{0, 1}, {0, 3}, {1, 1}, {2, 3}, {3, 0}}));
+}
+
+// Kept pairs follow every change that can alter them: the link table written, or
+// a vertex matrix of another size put in (links past its last vertex name none).
+TEST_F(Quadrado, ParesLigadosSeguemAsMudancas) {
+    (void)Pares(q);
+    q.MatrizLigacoes.Linha(4)[0] = 2;
+    EXPECT_EQ(Pares(q), (TPares{{0, 1}, {0, 3}, {1, 2}, {2, 3}, {3, 1}}));
+    q.MatrizVertices = TMatriz(3, 3);
+    EXPECT_EQ(Pares(q), (TPares{{0, 1}, {1, 2}}));
+    TObjeto3d copia = q;
+    copia.MatrizLigacoes = TMatriz(3, 7);
+    EXPECT_EQ(Pares(copia), TPares{});
+    EXPECT_EQ(Pares(q), (TPares{{0, 1}, {1, 2}}));
+}
+
+TEST(ParesLigados, SoAteOQueUmParNomeia) {
+    EXPECT_TRUE(TObjeto3d("w", TParesLigados::MaxVertices).ParesLigados().has_value());
+    EXPECT_FALSE(TObjeto3d("w", TParesLigados::MaxVertices + 1).ParesLigados().has_value());
 }
 
 }  // namespace

@@ -371,12 +371,17 @@ const TCasoRuim CasosMaoFeita[] = {
 INSTANTIATE_TEST_SUITE_P(MaoFeita, ArquivoRuim, ::testing::ValuesIn(CasosMaoFeita),
                          [](const auto& caso) { return std::string(caso.param.Nome); });
 
-// The base scene as the program writes it, with one more field at the end of the
-// JSON object that holds the first occurrence of marca (its names hold no brackets).
-QByteArray ComCampoNoFimDe(const char* marca, const QByteArray& campo) {
+// One object of each kind as the program writes it.
+QByteArray TextoDeUmDeCada() {
     TCena cena(TWindow(-233, 233, -262, 262));
     CenasTeste::AdicionaUmDeCada(cena);
-    QByteArray texto = QByteArray::fromStdString(TextoDaCena(cena));
+    return QByteArray::fromStdString(TextoDaCena(cena));
+}
+
+// That text with one more field at the end of the JSON object that holds the first
+// occurrence of marca (its names hold no brackets).
+QByteArray ComCampoNoFimDe(const char* marca, const QByteArray& campo) {
+    QByteArray texto = TextoDeUmDeCada();
     qsizetype i = texto.indexOf(marca);
     for (int profundidade = 0; texto[i] != '}' || profundidade > 0; ++i) {
         if (texto[i] == '{' || texto[i] == '[') ++profundidade;
@@ -436,6 +441,14 @@ const TCasoRuim CasosJsonInvalido[] = {
          return texto.replace("]}],\"fim\"", "]},],\"fim\"");
      },
      "não é um documento JSON válido: falta o objeto do documento, na linha 1, coluna "},
+    // The class and the name, read before the other fields, are stepped over when
+    // those are: a stray colon after either is seen there too.
+    {"NameFollowedByAColonAndABrace",
+     [] { return TextoDeUmDeCada().replace(R"("nome":"Casa")", R"("nome":"Casa":})"); },
+     "não é um documento JSON válido: um objeto não foi fechado com \"}\", na linha 1, coluna "},
+    {"ClassFollowedByAColonAndABrace",
+     [] { return TextoDeUmDeCada().replace(R"("classe":"Ponto")", R"("classe":"Ponto":})"); },
+     "não é um documento JSON válido: um objeto não foi fechado com \"}\", na linha 1, coluna "},
     {"AWordAfterTheEnd", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)") + " x"; },
      "não é um documento JSON válido: há texto depois do fim do documento"},
     {"AnObjectAfterTheEnd", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)") + "{}"; },

@@ -145,6 +145,32 @@ TEST(CanvasRecorte, ClippedDrawingMatchesTheUnclippedPicture) {
     }
 }
 
+// A batch draws each segment exactly as Segmento does: the short ones written from
+// its table, and the longer ones or those with an end off the image, even far off.
+TEST(CanvasSegmentos, DrawEachSegmentAsSegmentoDoes) {
+    constexpr int Largura = 9, Altura = 7, Alcance = TCanvas::Curto + 2;
+    std::vector<TParDePixels> segmentos;
+    for (int y = -1; y <= Altura; ++y)
+        for (int x = -1; x <= Largura; ++x)
+            for (int dy = -Alcance; dy <= Alcance; ++dy)
+                for (int dx = -Alcance; dx <= Alcance; ++dx) segmentos.push_back({{x, y}, {x + dx, y + dy}});
+    segmentos.push_back({{2, 3}, {INT_MIN, INT_MAX}});
+    segmentos.push_back({{INT_MAX, 3}, {INT_MAX - 1, 4}});
+    segmentos.push_back({{INT_MIN, 3}, {INT_MIN + 1, 4}});
+    for (const TParDePixels& s : segmentos) {
+        TQuadro lote(Largura, Altura), um(Largura, Altura);
+        lote.canvas.Segmentos(std::span(&s, 1));
+        um.canvas.Segmento(s.A.X, s.A.Y, s.B.X, s.B.Y);
+        ASSERT_EQ(lote.Desenho(), um.Desenho()) << s.A.X << "," << s.A.Y << " " << s.B.X << "," << s.B.Y;
+    }
+    // Several at once, each over the others.
+    TQuadro lote(Largura, Altura), um(Largura, Altura);
+    const std::span<const TParDePixels> primeiros(segmentos.data(), 200);
+    lote.canvas.Segmentos(primeiros);
+    for (const TParDePixels& s : primeiros) um.canvas.Segmento(s.A.X, s.A.Y, s.B.X, s.B.Y);
+    EXPECT_EQ(lote.Desenho(), um.Desenho());
+}
+
 struct TCasoGigante {
     const char* nome;
     int x1, y1, x2, y2;

@@ -83,6 +83,25 @@ TEST(MateriaisObj, EachNameAndMaterialIsAGroupAndTheMaterialCarriesOverGroups) {
     }
 }
 
+TEST(MateriaisObj, TheMaterialInUseHoldsThroughALargeFile) {
+    // Megabytes of faces: the material named at the top still holds at the end,
+    // for groups that start far from it.
+    QTemporaryDir pasta;
+    Escreve(pasta.filePath(QStringLiteral("m.mtl")), "newmtl Vermelho\nKd 1 0 0\nnewmtl Azul\nKd 0 0 1\n");
+    std::string texto = "mtllib m.mtl\nusemtl Vermelho\n";
+    for (int k = 0; k < 4; ++k) texto += "v " + std::to_string(k) + " " + std::to_string(k * k) + " 0\n";
+    for (const char* grupo : {"A", "B", "C"}) {
+        texto += std::string("o ") + grupo + "\n";
+        for (int k = 0; k < 100000; ++k) texto += "f 1 2 3 4 # uma face entre muitas\n";
+    }
+    texto += "usemtl Azul\no A\nl 1 3\n";
+    const QString caminho = pasta.filePath(QStringLiteral("m.obj"));
+    Escreve(caminho, QByteArray::fromStdString(texto));
+    EXPECT_THAT(Importados(LeObj(caminho)),
+                ElementsAre(TImportado{"A 1", 4, 0xFF0000}, TImportado{"B", 4, 0xFF0000}, TImportado{"C", 4, 0xFF0000},
+                            TImportado{"A 2", 1, 0x0000FF}));
+}
+
 // A model whose one triangle uses the material "Vermelho", beside the files of a case.
 struct TCasoBiblioteca {
     const char* Nome;
