@@ -1,5 +1,6 @@
 #include "history/uPassoNavegacao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -11,24 +12,124 @@ namespace {
 
 bool MesmoValor(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-// What the map's inverse would not give back of the scene's points, worked out
-// without touching them; mudou says whether the map changes any value.
-TCorrecoes CorrecoesDe(const TCena& cena, const TMapaDosPontos& mapa, bool& mudou) {
-    TCorrecoes correcoes;
-    std::uint64_t posicao = 0;
-    ParaCadaPonto(cena, [&](double x, double y, double z) {
-        double nx = x, ny = y, nz = z;
-        mapa.Direto(nx, ny, nz);
-        mudou = mudou || !MesmoValor(x, nx) || !MesmoValor(y, ny) || !MesmoValor(z, nz);
-        double vx = nx, vy = ny, vz = nz;
+// Applies the map to every point it is given and notes what the map's inverse
+// would not give back, allocating nothing; Mudou says whether any value changed.
+// A block of points is worked on a batch at a time, its state in locals and the
+// differences to note kept aside until the batch ends, so that the loop calls
+// nothing and keeps its values in registers.
+template <class Mapa>
+class TAplicacao {
+public:
+    TAplicacao(const Mapa& mapa, TCorrecoes& correcoes) : mapa_(mapa), correcoes_(correcoes) {}
+
+    void operator()(double& x, double& y, double& z) {
+        TDiferencas d;
+        Um(mapa_, mudou_, x, y, z, d);
+        Anota(d);
+    }
+    void operator()(double* p, std::size_t pontos, std::size_t passo) {
+        const Mapa mapa = mapa_;
+        bool mudou = mudou_;
+        TDiferencas lote[Lote];
+        while (pontos > 0) {
+            const std::size_t n = std::min(pontos, Lote);
+            std::size_t notados = 0;
+            for (std::size_t i = 0; i < n; ++i, p += passo) {
+                TDiferencas& d = lote[notados];
+                Um(mapa, mudou, p[0], p[1], p[2], d);
+                d.Ponto = i;
+                notados += (d.X | d.Y | d.Z) != 0;
+            }
+            for (std::size_t j = 0; j < notados; ++j) {
+                const TDiferencas& d = lote[j];
+                const std::uint64_t posicao = posicao_ + 3 * d.Ponto;
+                correcoes_.Anota(posicao, d.X);
+                correcoes_.Anota(posicao + 1, d.Y);
+                correcoes_.Anota(posicao + 2, d.Z);
+            }
+            posicao_ += 3 * n;
+            pontos -= n;
+        }
+        mudou_ = mudou;
+    }
+    bool Mudou() const { return mudou_; }
+
+private:
+    static constexpr std::size_t Lote = 64;
+    struct TDiferencas {
+        std::uint64_t X, Y, Z, Ponto;
+    };
+
+    static void Um(const Mapa& mapa, bool& mudou, double& x, double& y, double& z, TDiferencas& d) {
+        const double ax = x, ay = y, az = z;
+        mapa.Direto(x, y, z);
+        if (!mudou) mudou = !MesmoValor(ax, x) || !MesmoValor(ay, y) || !MesmoValor(az, z);
+        double vx = x, vy = y, vz = z;
         mapa.Inverso(vx, vy, vz);
-        correcoes.Anota(posicao, x, vx);
-        correcoes.Anota(posicao + 1, y, vy);
-        correcoes.Anota(posicao + 2, z, vz);
+        d.X = TCorrecoes::Diferenca(ax, vx);
+        d.Y = TCorrecoes::Diferenca(ay, vy);
+        d.Z = TCorrecoes::Diferenca(az, vz);
+    }
+    void Anota(const TDiferencas& d) {
+        correcoes_.Anota(posicao_, d.X);
+        correcoes_.Anota(posicao_ + 1, d.Y);
+        correcoes_.Anota(posicao_ + 2, d.Z);
+        posicao_ += 3;
+    }
+
+    const Mapa mapa_;
+    TCorrecoes& correcoes_;
+    std::uint64_t posicao_ = 0;
+    bool mudou_ = false;
+};
+
+// Every point of the scene given back as it was before the map: its inverse, put
+// right by the notes; blocks as above.
+template <class Mapa>
+class TVolta {
+public:
+    TVolta(const Mapa& mapa, const TCorrecoes& correcoes) : mapa_(mapa), leitor_(correcoes) {}
+
+    void operator()(double& x, double& y, double& z) { Um(mapa_, leitor_, posicao_, x, y, z); }
+    void operator()(double* p, std::size_t pontos, std::size_t passo) {
+        const Mapa mapa = mapa_;
+        TCorrecoes::TLeitor leitor = leitor_;
+        std::uint64_t posicao = posicao_;
+        for (std::size_t i = 0; i < pontos; ++i, p += passo) Um(mapa, leitor, posicao, p[0], p[1], p[2]);
+        leitor_ = leitor;
+        posicao_ = posicao;
+    }
+
+private:
+    static void Um(const Mapa& mapa, TCorrecoes::TLeitor& leitor, std::uint64_t& posicao, double& x, double& y,
+                   double& z) {
+        mapa.Inverso(x, y, z);
+        leitor.Corrige(posicao, x);
+        leitor.Corrige(posicao + 1, y);
+        leitor.Corrige(posicao + 2, z);
         posicao += 3;
+    }
+
+    const Mapa mapa_;
+    TCorrecoes::TLeitor leitor_;
+    std::uint64_t posicao_ = 0;
+};
+
+// The map applied to every point of the scene in one pass, with its notes; whether
+// any value changed.
+bool AplicaENota(TCena& cena, const TMapaDosPontos& mapa, TCorrecoes& correcoes) {
+    bool mudou = false;
+    mapa.Com([&](const auto& doTipo) {
+        TAplicacao aplicacao(doTipo, correcoes);
+        ParaCadaPonto(cena, aplicacao);
+        mudou = aplicacao.Mudou();
     });
     correcoes.Fecha();
-    return correcoes;
+    return mudou;
+}
+
+void Volta(TCena& cena, const TMapaDosPontos& mapa, const TCorrecoes& correcoes) {
+    mapa.Com([&](const auto& doTipo) { ParaCadaPonto(cena, TVolta(doTipo, correcoes)); });
 }
 
 bool MesmosLimites(const TRetanguloWindow& a, const TRetanguloWindow& b) {
@@ -50,33 +151,35 @@ TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& v
 std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, TCena& cena, TVistaCena& vista,
                                                           TNavegacao navegacao) {
     const TMapaDosPontos mapa = navegacao.Mapa(cena);
-    bool mudou = false;
-    TCorrecoes correcoes = CorrecoesDe(cena, mapa, mudou);
     const std::optional<TRetanguloWindow> limites = navegacao.Limites();
     const bool mudaWindow = limites && !MesmosLimites(*limites, cena.Window().Limites());
-    if (!mudou && !mudaWindow && !navegacao.MudaProjecao(cena)) return nullptr;
+    // All the step needs, the room for its corrections too, is taken before the
+    // first point changes: from there on nothing can run out of memory.
     std::unique_ptr<TPassoNavegacao> passo(
-        new TPassoNavegacao(nome, cena, vista, navegacao, mapa, std::move(correcoes)));
-    passo->Aplica();
+        new TPassoNavegacao(nome, cena, vista, navegacao, mapa, TCorrecoes(NumCoordenadas(cena))));
+    if (!AplicaENota(cena, mapa, passo->correcoes_) && !mudaWindow && !navegacao.MudaProjecao(cena)) {
+        Volta(cena, mapa, passo->correcoes_);  // the bits of a zero's sign, say, that the map flipped
+        return nullptr;
+    }
+    passo->AplicaProjecaoEWindow();
     return passo;
 }
 
 void TPassoNavegacao::Aplica() {
-    ParaCadaPonto(Cena(), [this](double& x, double& y, double& z) { mapa_.Direto(x, y, z); });
+    mapa_.Com([this](const auto& doTipo) {
+        const auto m = doTipo;
+        ParaCadaPonto(Cena(), [&m](double& x, double& y, double& z) { m.Direto(x, y, z); });
+    });
+    AplicaProjecaoEWindow();
+}
+
+void TPassoNavegacao::AplicaProjecaoEWindow() {
     navegacao_.AplicaProjecao(Cena());
     if (const std::optional<TRetanguloWindow> limites = navegacao_.Limites()) Cena().Window().DefineLimites(*limites);
 }
 
 void TPassoNavegacao::Desfaz() {
-    TCorrecoes::TLeitor leitor(correcoes_);
-    std::uint64_t posicao = 0;
-    ParaCadaPonto(Cena(), [&](double& x, double& y, double& z) {
-        mapa_.Inverso(x, y, z);
-        leitor.Corrige(posicao, x);
-        leitor.Corrige(posicao + 1, y);
-        leitor.Corrige(posicao + 2, z);
-        posicao += 3;
-    });
+    Volta(Cena(), mapa_, correcoes_);
     Cena().Window().DefineLimites(limites_);
     Cena().Perspectiva = perspectiva_;
     Cena().Distancia = distancia_;

@@ -31,8 +31,9 @@ private:
 
     void Desfaz() override;
     void Refaz() override;
-    // The command on the scene as it is before it.
+    // The command on the scene as it is before it: the points, then the rest.
     void Aplica();
+    void AplicaProjecaoEWindow();
 
     TNavegacao navegacao_;
     TMapaDosPontos mapa_;

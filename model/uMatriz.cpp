@@ -11,24 +11,13 @@ TMatriz::TMatriz(int Linhas, int Colunas)
     : linhas_(std::max(Linhas, 0)), colunas_(std::max(Colunas, 0)),
       elementos_(static_cast<std::size_t>(linhas_) * static_cast<std::size_t>(colunas_), 0.0) {}
 
-std::size_t TMatriz::Posicao(int i, int j) const {
-    if (i < 1 || i > linhas_ || j < 1 || j > colunas_)
-        throw std::out_of_range("TMatriz: elemento (" + std::to_string(i) + ", " + std::to_string(j) +
-                                ") fora de uma matriz " + std::to_string(linhas_) + "x" +
-                                std::to_string(colunas_));
-    return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_) +
-           static_cast<std::size_t>(j - 1);
+void TMatriz::ElementoForaDaMatriz(int i, int j) const {
+    throw std::out_of_range("TMatriz: elemento (" + std::to_string(i) + ", " + std::to_string(j) + ") fora de uma matriz " +
+                            std::to_string(linhas_) + "x" + std::to_string(colunas_));
 }
 
 void TMatriz::LinhaForaDaMatriz(int i) const {
     throw std::out_of_range("TMatriz: linha " + std::to_string(i) + " fora de 1.." + std::to_string(linhas_));
-}
-
-double TMatriz::ObterElemento(int i, int j) const { return elementos_[Posicao(i, j)]; }
-
-void TMatriz::DefinirElemento(int i, int j, double valor) {
-    elementos_[Posicao(i, j)] = valor;
-    marca_.Muda();
 }
 
 std::uint64_t TMatriz::TMarca::Valor() const {

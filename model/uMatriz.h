@@ -12,9 +12,13 @@ public:
     int Linhas() const { return linhas_; }
     int Colunas() const { return colunas_; }
 
-    // A row or column outside the matrix throws std::out_of_range.
-    double ObterElemento(int i, int j) const;
-    void DefinirElemento(int i, int j, double valor);
+    // A row or column outside the matrix throws std::out_of_range. Inline, with the
+    // throw out of line: loops over many elements pay two comparisons each.
+    double ObterElemento(int i, int j) const { return elementos_[Posicao(i, j)]; }
+    void DefinirElemento(int i, int j, double valor) {
+        elementos_[Posicao(i, j)] = valor;
+        marca_.Muda();
+    }
     // The Colunas() elements of row i, in order, for loops that read whole rows; the
     // row is checked once. Valid until the matrix is next assigned. Writing through
     // the writable one counts, for Marca, as a change made when it was asked for.
@@ -26,6 +30,14 @@ public:
         marca_.Muda();
         return const_cast<double*>(std::as_const(*this).Linha(i));
     }
+    // All Linhas() · Colunas() elements, row after row, for loops over the whole
+    // matrix. Valid until the matrix is next assigned; the writable one counts as
+    // Linha does.
+    const double* Elementos() const { return elementos_.data(); }
+    double* Elementos() {
+        marca_.Muda();
+        return elementos_.data();
+    }
 
     // A mark of the matrix's contents, for what is worked out from them and kept:
     // two calls give the same mark only when the matrix was neither written nor
@@ -36,7 +48,11 @@ public:
     static std::optional<TMatriz> Multiplicar(const TMatriz& A, const TMatriz& B);
 
 private:
-    std::size_t Posicao(int i, int j) const;
+    std::size_t Posicao(int i, int j) const {
+        if (i < 1 || i > linhas_ || j < 1 || j > colunas_) ElementoForaDaMatriz(i, j);
+        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(colunas_) + static_cast<std::size_t>(j - 1);
+    }
+    [[noreturn]] void ElementoForaDaMatriz(int i, int j) const;
     [[noreturn]] void LinhaForaDaMatriz(int i) const;
 
     // Zero while unasked since the last change; a copy, and what a move leaves

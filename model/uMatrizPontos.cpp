@@ -4,16 +4,15 @@
 
 namespace {
 
-template <class Mudanca>
-void ParaCadaLinha(TMatriz& pontos, Mudanca mudanca) {
-    if (pontos.Colunas() < 3) {
-        if (pontos.Linhas() > 0) pontos.ObterElemento(1, 3);  // says which element is missing
-        return;
-    }
-    for (int i = 1; i <= pontos.Linhas(); ++i) {
-        double* linha = pontos.Linha(i);
-        mudanca(linha[0], linha[1], linha[2]);
-    }
+// Calls ponto(x, y, z) with each row's first three elements, walking the rows by
+// pointer.
+template <class Matriz, class Ponto>
+void ParaCadaLinha(Matriz& pontos, Ponto ponto) {
+    if (pontos.Linhas() == 0) return;
+    if (pontos.Colunas() < 3) pontos.ObterElemento(1, 3);  // says which element is missing
+    const auto passo = static_cast<std::size_t>(pontos.Colunas());
+    auto* linha = pontos.Elementos();
+    for (int i = 0; i < pontos.Linhas(); ++i, linha += passo) ponto(linha[0], linha[1], linha[2]);
 }
 
 }  // namespace
@@ -21,11 +20,11 @@ void ParaCadaLinha(TMatriz& pontos, Mudanca mudanca) {
 std::optional<TPonto> MediaDasLinhas(const TMatriz& pontos) {
     if (pontos.Linhas() == 0) return std::nullopt;
     double x = 0.0, y = 0.0, z = 0.0;
-    for (int i = 1; i <= pontos.Linhas(); ++i) {
-        x += pontos.ObterElemento(i, 1);
-        y += pontos.ObterElemento(i, 2);
-        z += pontos.ObterElemento(i, 3);
-    }
+    ParaCadaLinha(pontos, [&](double px, double py, double pz) {
+        x += px;
+        y += py;
+        z += pz;
+    });
     const double n = pontos.Linhas();
     return TPonto("", x / n, y / n, z / n);
 }

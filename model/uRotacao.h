@@ -24,22 +24,30 @@ class TRotacao {
 public:
     TRotacao(TEixo eixo, int angulo);
 
+    TEixo Eixo() const { return eixo_; }
+
     // Every new value is computed from the old ones.
     void Aplica(double& X, double& Y, double& Z) const {
-        const double x = X, y = Y, z = Z;
         switch (eixo_) {
-            case TEixo::X:
-                Y = y * c_ - z * s_;
-                Z = y * s_ + z * c_;
-                break;
-            case TEixo::Y:
-                X = x * c_ + z * s_;
-                Z = -x * s_ + z * c_;
-                break;
-            case TEixo::Z:
-                X = x * c_ - y * s_;
-                Y = x * s_ + y * c_;
-                break;
+            case TEixo::X: AplicaNoEixo<TEixo::X>(X, Y, Z); break;
+            case TEixo::Y: AplicaNoEixo<TEixo::Y>(X, Y, Z); break;
+            case TEixo::Z: AplicaNoEixo<TEixo::Z>(X, Y, Z); break;
+        }
+    }
+    // The same for a rotation known to be about the axis E, for loops over many
+    // points that ask the axis once.
+    template <TEixo E>
+    void AplicaNoEixo(double& X, double& Y, double& Z) const {
+        const double x = X, y = Y, z = Z;
+        if constexpr (E == TEixo::X) {
+            Y = y * c_ - z * s_;
+            Z = y * s_ + z * c_;
+        } else if constexpr (E == TEixo::Y) {
+            X = x * c_ + z * s_;
+            Z = -x * s_ + z * c_;
+        } else {
+            X = x * c_ - y * s_;
+            Y = x * s_ + y * c_;
         }
     }
 

@@ -18,9 +18,12 @@ TPontoMundo TArraste::Deslocamento(double xv, double yv) const {
 bool TArraste::Desloca(double xv, double yv) {
     const TPontoMundo deslocamento = Deslocamento(xv, yv);
     if (deslocamento.X == aplicado_.X && deslocamento.Y == aplicado_.Y) return false;
-    // From the scene of the press each time, so that no rounding piles up.
-    RestauraCoordenadas(documento_.Cena(), antes_);
-    Arrastar(documento_.Cena(), deslocamento.X, deslocamento.Y);
+    // From the scene of the press each time, so that no rounding piles up: each
+    // point is put back and panned in one pass, by the map the step will keep.
+    TCena& cena = documento_.Cena();
+    TNavegacao::Arraste(deslocamento.X, deslocamento.Y).Mapa(cena).Com([&](const auto& mapa) {
+        RestauraCoordenadas(cena, antes_, [mapa](double& x, double& y, double& z) { mapa.Direto(x, y, z); });
+    });
     aplicado_ = deslocamento;
     return true;
 }

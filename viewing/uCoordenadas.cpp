@@ -71,11 +71,13 @@ std::span<const double> RestauraCoordenadas(TObjeto& objeto, std::span<const dou
     return origem.subspan(n);
 }
 
-void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas) {
+void VerificaNumCoordenadas(const TCena& cena, std::span<const double> coordenadas) {
     if (coordenadas.size() != NumCoordenadas(cena))
         throw std::invalid_argument("as coordenadas não são as do display file");
-    const double* valor = coordenadas.data();
-    ParaCadaPonto(cena, Escritor(valor));
+}
+
+void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas) {
+    RestauraCoordenadas(cena, coordenadas, [](double&, double&, double&) {});
 }
 
 bool MesmosValores(std::span<const double> a, std::span<const double> b) {

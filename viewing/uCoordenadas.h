@@ -33,6 +33,10 @@ std::span<const double> RestauraCoordenadas(TObjeto& objeto, std::span<const dou
 // Puts back what CoordenadasDe gave; a count that does not match the display file
 // throws std::invalid_argument and changes nothing.
 void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas);
+// The same with each point passed through muda(x, y, z) as it is put back: a scene
+// given back and changed in one pass.
+template <class Mudanca>
+void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas, Mudanca muda);
 
 // Whether two lists hold the same numbers: −0 and +0 count as equal, and so do two
 // NaNs, so that a command whose arithmetic only flips the sign of a zero counts as
@@ -53,15 +57,22 @@ auto& Como(Objeto& objeto) {
 // Calls ponto(x, y, z) with every point of the object in the order above, the
 // coordinates by reference: to be read (a const object) or changed in place. The
 // loops that touch every coordinate of a large scene (the history, the drag) go
-// through here, with nothing in between.
+// through here, with nothing in between. A ponto that can also be called as
+// ponto(primeiro, pontos, passo) is given the points a matrix holds that way, as
+// one block: pontos points, X, Y and Z of each at primeiro[0], [1] and [2], the
+// next passo values on.
 template <class Objeto, class Funcao>
 void ParaCadaPonto(Objeto& objeto, TClasse classe, Funcao&& ponto) {
     auto cada = [&ponto](auto& p) { ponto(p.X, p.Y, p.Z); };
     auto linhas = [&ponto](auto& matriz) {
-        if (matriz.Linhas() > 0 && matriz.Colunas() < 3) ClasseSemCoordenadas();
-        for (int i = 1; i <= matriz.Linhas(); ++i) {
-            auto* linha = matriz.Linha(i);
-            ponto(linha[0], linha[1], linha[2]);
+        if (matriz.Linhas() == 0) return;
+        if (matriz.Colunas() < 3) ClasseSemCoordenadas();
+        auto* primeiro = matriz.Elementos();
+        const auto pontos = static_cast<std::size_t>(matriz.Linhas()), passo = static_cast<std::size_t>(matriz.Colunas());
+        if constexpr (std::is_invocable_v<Funcao&, decltype(primeiro), std::size_t, std::size_t>) {
+            ponto(primeiro, pontos, passo);
+        } else {
+            for (std::size_t i = 0; i < pontos; ++i, primeiro += passo) ponto(primeiro[0], primeiro[1], primeiro[2]);
         }
     };
     switch (classe) {
@@ -84,8 +95,43 @@ void ParaCadaPonto(Objeto& objeto, TClasse classe, Funcao&& ponto) {
     ClasseSemCoordenadas();
 }
 
-// The same for every object of the display file, in slot order.
+// Asks the memory for the object's coordinates when they lie in one block (a
+// wireframe's vertices, a surface's control points), without waiting for them.
+inline void PedePontos(const TObjeto& objeto, TClasse classe) {
+    const TMatriz* matriz = classe == TClasse::WireFrame    ? &static_cast<const TObjeto3d&>(objeto).MatrizVertices
+                            : classe == TClasse::Superficie ? &static_cast<const TSuperficie&>(objeto).MatrizPontos
+                                                            : nullptr;
+    if (!matriz) return;
+    const char* inicio = reinterpret_cast<const char*>(matriz->Elementos());
+    const char* fim = inicio + sizeof(double) * std::size_t(matriz->Linhas()) * std::size_t(matriz->Colunas());
+    for (const char* p = inicio; p < fim; p += 64) __builtin_prefetch(p);
+}
+
+// The same for every object of the display file, in slot order. A large scene is
+// many small blocks, each waiting on the memory at its start: the objects a few
+// slots on are asked for meanwhile (first the object, then its coordinates).
 template <class Cena, class Funcao>
 void ParaCadaPonto(Cena& cena, Funcao&& ponto) {
-    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) ParaCadaPonto(cena.DisplayFile(slot), cena.Classe(slot), ponto);
+    constexpr int Adiante = 2;
+    const int n = cena.NumObjetos();
+    for (int slot = 1; slot <= n; ++slot) {
+        if (slot + 2 * Adiante <= n) __builtin_prefetch(&cena.DisplayFile(slot + 2 * Adiante));
+        if (slot + Adiante <= n) PedePontos(cena.DisplayFile(slot + Adiante), cena.Classe(slot + Adiante));
+        ParaCadaPonto(cena.DisplayFile(slot), cena.Classe(slot), ponto);
+    }
+}
+
+void VerificaNumCoordenadas(const TCena& cena, std::span<const double> coordenadas);
+
+template <class Mudanca>
+void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas, Mudanca muda) {
+    VerificaNumCoordenadas(cena, coordenadas);
+    const double* valor = coordenadas.data();
+    ParaCadaPonto(cena, [&](double& x, double& y, double& z) {
+        x = valor[0];
+        y = valor[1];
+        z = valor[2];
+        valor += 3;
+        muda(x, y, z);
+    });
 }

@@ -46,14 +46,11 @@ double PassosDeZoom(const TRetanguloWindow& w, double largura, double altura) {
 }  // namespace
 
 void TMedidaCaixa::Inclui(const TObjeto& objeto) {
-    coordenadas_.clear();
-    AcrescentaCoordenadas(objeto, coordenadas_);
-    for (std::size_t i = 0; i + 2 < coordenadas_.size(); i += 3) {
-        const double x = coordenadas_[i], y = coordenadas_[i + 1], z = coordenadas_[i + 2];
-        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) continue;
+    ParaCadaPonto(objeto, ClasseDe(objeto), [this](double x, double y, double z) {
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
         if (!caixa_) {
             caixa_ = TCaixa{x, x, y, y, z, z};
-            continue;
+            return;
         }
         TCaixa& c = *caixa_;
         c.XMin = std::min(c.XMin, x);
@@ -62,7 +59,7 @@ void TMedidaCaixa::Inclui(const TObjeto& objeto) {
         c.YMax = std::max(c.YMax, y);
         c.ZMin = std::min(c.ZMin, z);
         c.ZMax = std::max(c.ZMax, z);
-    }
+    });
 }
 
 std::optional<TCaixa> CaixaDaCena(const TCena& cena) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <vector>
 
 #include "model/uObjeto.h"
 #include "model/uXYZ.h"
@@ -25,7 +24,6 @@ public:
 
 private:
     std::optional<TCaixa> caixa_;
-    std::vector<double> coordenadas_;  // reused from object to object
 };
 
 // Of every object of the display file; of one slot.

@@ -67,25 +67,54 @@ public:
     }
 
     void Direto(double& x, double& y, double& z) const {
-        if (tipo_ == TTipo::Rotacao) {
-            ida_.Aplica(x, y, z);
-        } else if (tipo_ == TTipo::Translacao) {
-            x += d_.X;
-            y += d_.Y;
-            z += d_.Z;
-        }
+        Com([&](const auto& mapa) { mapa.Direto(x, y, z); });
     }
     void Inverso(double& x, double& y, double& z) const {
-        if (tipo_ == TTipo::Rotacao) {
-            volta_.Aplica(x, y, z);
-        } else if (tipo_ == TTipo::Translacao) {
-            x -= d_.X;
-            y -= d_.Y;
-            z -= d_.Z;
+        Com([&](const auto& mapa) { mapa.Inverso(x, y, z); });
+    }
+
+    // Calls faz(mapa) with the map as a value of a type of its kind alone, whose
+    // Direto and Inverso do the same sums: a loop over many points inside faz is
+    // compiled for that kind and does not ask it at every point.
+    template <class Faz>
+    void Com(Faz&& faz) const {
+        switch (tipo_) {
+            case TTipo::Nenhum: faz(TNenhum{}); return;
+            case TTipo::Translacao: faz(TSoma{d_}); return;
+            case TTipo::Rotacao:
+                switch (ida_.Eixo()) {
+                    case TEixo::X: faz(TGiro<TEixo::X>{ida_, volta_}); return;
+                    case TEixo::Y: faz(TGiro<TEixo::Y>{ida_, volta_}); return;
+                    case TEixo::Z: faz(TGiro<TEixo::Z>{ida_, volta_}); return;
+                }
         }
     }
 
 private:
+    struct TNenhum {
+        void Direto(double&, double&, double&) const {}
+        void Inverso(double&, double&, double&) const {}
+    };
+    struct TSoma {
+        TXYZ d;
+        void Direto(double& x, double& y, double& z) const {
+            x += d.X;
+            y += d.Y;
+            z += d.Z;
+        }
+        void Inverso(double& x, double& y, double& z) const {
+            x -= d.X;
+            y -= d.Y;
+            z -= d.Z;
+        }
+    };
+    template <TEixo E>
+    struct TGiro {
+        TRotacao ida, volta;
+        void Direto(double& x, double& y, double& z) const { ida.AplicaNoEixo<E>(x, y, z); }
+        void Inverso(double& x, double& y, double& z) const { volta.AplicaNoEixo<E>(x, y, z); }
+    };
+
     enum class TTipo { Nenhum, Translacao, Rotacao };
     TMapaDosPontos(TTipo tipo, TXYZ d, TEixo eixo, int angulo)
         : tipo_(tipo), d_(d), ida_(eixo, angulo), volta_(eixo, -angulo) {}
