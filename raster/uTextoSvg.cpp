@@ -1,7 +1,9 @@
 #include "raster/uTextoSvg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -42,14 +44,23 @@ void Cor(std::string& bytes, std::optional<TCor> cor) {
     bytes.append(texto, 7);
 }
 
-// An empty element whose attributes are numbers in half pixels.
-void Elemento(std::string& bytes, const char* nome, std::initializer_list<std::pair<const char*, long long>> atributos) {
-    bytes.append(1, '<').append(nome);
+// An empty element whose attributes are numbers in half pixels; a model may give
+// hundreds of thousands of single pixels, each one.
+void Elemento(std::string& bytes, std::string_view nome, std::initializer_list<std::pair<std::string_view, long long>> atributos) {
+    char texto[256];
+    char* p = texto;
+    const auto copia = [&p](std::string_view parte) { p = std::copy(parte.begin(), parte.end(), p); };
+    *p++ = '<';
+    copia(nome);
     for (const auto& [atributo, valor] : atributos) {
-        char numero[24];
-        bytes.append(1, ' ').append(atributo).append("=\"").append(numero, EscreveMeios(numero, valor)).append(1, '"');
+        *p++ = ' ';
+        copia(atributo);
+        copia("=\"");
+        p = EscreveMeios(p, valor);
+        *p++ = '"';
     }
-    bytes.append("/>\n");
+    copia("/>\n");
+    bytes.append(texto, p);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QDialog>
 #include <QTableWidget>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
+#include "document/uDocumento.h"
 #include "model/uPoligono.h"
 #include "tests/ui/uFormMainTeste.h"
 
@@ -179,44 +181,77 @@ TEST_F(Inspetor, TrocarOAlgoritmoAtualizaAJanela) {
     EXPECT_EQ(Celula(s, Codigos), "1 (esquerda) | 8 (acima)");
 }
 
-// A filled triangle (0, 0), (466, 0), (0, 1048) across the right and top borders,
-// worked by hand, a row per vertex and a column per stage. The right border
-// x = 233 halves the edges from (0, 0) and from (0, 1048) to (466, 0): (233, 0)
-// and (233, 524) replace (466, 0). The top y = 262 cuts the edge up from (0, 0) a
-// quarter of the way, at (0, 262), and the edge up the border from (233, 0)
-// half-way, at (233, 262); (233, 524) and (0, 1048) are dropped. What is left is
-// the rectangle [0, 233] × [0, 262], which is what is filled.
-TEST_F(Inspetor, MostraOsVerticesAposCadaBordaDoPreenchimento) {
-    auto poligono = std::make_unique<TPoligono>("t");
-    for (const auto& [x, y] : {std::pair{0, 0}, {466, 0}, {0, 1048}}) poligono->AdicionarPonto(x, y, 0);
-    poligono->Aparencia.Preenchimento = 0xFF8000;
-    Adiciona(std::move(poligono));
-    Abre(2);
-    auto& etapas = *Janela().findChild<QTableWidget*>(QStringLiteral("SGEtapasPoligono"));
-    ASSERT_TRUE(etapas.isVisible());
-    enum { NaFrente, Projetado, Esquerda, Direita, Abaixo, Acima };
-    EXPECT_TRUE(etapas.isColumnHidden(Projetado));  // parallel mode: nothing projected
-    auto coluna = [&](int c) {
-        std::vector<std::string> vertices;
-        for (int r = 0; r < etapas.rowCount(); ++r)
-            if (!etapas.item(r, c)->text().isEmpty()) vertices.push_back(etapas.item(r, c)->text().toStdString());
-        return vertices;
-    };
-    const std::vector<std::string> triangulo{"(0; 0; 0)", "(466; 0; 0)", "(0; 1048; 0)"};
-    const std::vector<std::string> semCanto{"(0; 0; 0)", "(233; 0; 0)", "(233; 524; 0)", "(0; 1048; 0)"};
-    EXPECT_EQ(coluna(NaFrente), triangulo);
-    EXPECT_EQ(coluna(Esquerda), triangulo);
-    EXPECT_EQ(coluna(Direita), semCanto);
-    EXPECT_EQ(coluna(Abaixo), semCanto);
-    EXPECT_EQ(coluna(Acima), (std::vector<std::string>{"(0; 262; 0)", "(0; 0; 0)", "(233; 0; 0)", "(233; 262; 0)"}));
-    EXPECT_EQ(etapas.rowCount(), 4);
-    EXPECT_EQ(etapas.verticalHeaderItem(3)->text(), "Vértice 4");
-    // Inside the rectangle the fill is drawn, beside it (right of x = 233) not.
-    EXPECT_EQ(Imagem().pixel(350, 140), qRgb(255, 128, 0));
-    EXPECT_EQ(Imagem().pixel(350, 400), ImagemTeste::Branco);
+// Filled triangles worked by hand in the start-up window x ∈ [−233, 233],
+// y ∈ [−262, 262], a row per vertex and a column per stage.
+struct CasoPoligono {
+    const char* nome;
+    bool perspectiva;
+    std::vector<std::array<int, 3>> vertices;
+    // The vertices after the near side, the projection (shown in perspective
+    // only) and the left, right, bottom and top borders.
+    std::vector<std::string> etapas[6];
+};
 
-    SelecionaLinha(0);  // an object that is not a filled polygon: no stages
-    EXPECT_FALSE(etapas.isVisible());
+using Vertices = std::vector<std::string>;
+const Vertices Triangulo{"(0; 0; 0)", "(466; 0; 0)", "(0; 1048; 0)"};
+const Vertices TrianguloSemCanto{"(0; 0; 0)", "(233; 0; 0)", "(233; 524; 0)", "(0; 1048; 0)"};
+const Vertices NaFrenteDoPlano{"(0; 50; 50)", "(0; 0; 100)", "(600; 0; 100)", "(300; 50; 50)"};
+const Vertices ProjetadoDoPlano{"(0; 50; 50)", "(0; 0; 100)", "(300; 0; 100)", "(300; 50; 50)"};
+const Vertices RetanguloNoPlano{"(233; 50; 50)", "(0; 50; 50)", "(0; 0; 100)", "(233; 0; 100)"};
+
+const CasoPoligono CasosPoligono[] = {
+    // Across the right and top borders. The right border x = 233 halves the edges
+    // from (0, 0) and from (0, 1048) to (466, 0): (233, 0) and (233, 524) replace
+    // (466, 0). The top y = 262 cuts the edge up from (0, 0) a quarter of the way,
+    // at (0, 262), and the edge up the border from (233, 0) half-way, at
+    // (233, 262); (233, 524) and (0, 1048) are dropped, leaving [0, 233] × [0, 262].
+    {"paralela, nas bordas direita e acima",
+     false,
+     {{0, 0, 0}, {466, 0, 0}, {0, 1048, 0}},
+     {Triangulo, {}, Triangulo, TrianguloSemCanto, TrianguloSemCanto,
+      {"(0; 262; 0)", "(0; 0; 0)", "(233; 0; 0)", "(233; 262; 0)"}}},
+    // In perspective (Z = 50 the near side) from (0, 0, 100) and (600, 0, 100) to
+    // (0, 100, 0) behind: both edges to it are halved at Z = 50, at (0, 50, 50) and
+    // (300, 50, 50). Projected, X and Y are scaled by 50 / Z: (600, 0, 100) lands
+    // on (300, 0). The right border then cuts (300, 50)–(0, 50) and (0, 0)–(300, 0)
+    // at x = 233, leaving [0, 233] × [0, 50].
+    {"perspectiva, no lado próximo e na borda direita",
+     true,
+     {{0, 0, 100}, {600, 0, 100}, {0, 100, 0}},
+     {NaFrenteDoPlano, ProjetadoDoPlano, ProjetadoDoPlano, RetanguloNoPlano, RetanguloNoPlano, RetanguloNoPlano}},
+};
+
+// A filled polygon shows its vertices after each stage of its clipping as a
+// polygon: the near side first, then (in perspective) the projection, then the
+// four borders in turn.
+TEST_F(Inspetor, MostraOsVerticesAposCadaEtapaDoPreenchimento) {
+    for (const CasoPoligono& c : CasosPoligono) {
+        SCOPED_TRACE(c.nome);
+        if (c.perspectiva) Form().Documento().DefineProjecao(true);
+        auto poligono = std::make_unique<TPoligono>(c.nome);
+        for (const auto& [x, y, z] : c.vertices) poligono->AdicionarPonto(x, y, z);
+        poligono->Aparencia.Preenchimento = 0xFF8000;
+        Adiciona(std::move(poligono));
+        Abre(Lista().count() - 1);
+        auto& etapas = *Janela().findChild<QTableWidget*>(QStringLiteral("SGEtapasPoligono"));
+        ASSERT_TRUE(etapas.isVisible());
+        EXPECT_EQ(etapas.isColumnHidden(1), !c.perspectiva);  // the projection, in perspective only
+        for (int e = 0; e < 6; ++e) {
+            if (etapas.isColumnHidden(e)) continue;
+            Vertices vertices;
+            for (int r = 0; r < etapas.rowCount(); ++r)
+                if (!etapas.item(r, e)->text().isEmpty()) vertices.push_back(etapas.item(r, e)->text().toStdString());
+            EXPECT_EQ(vertices, c.etapas[e]) << "etapa " << e;
+        }
+        EXPECT_EQ(etapas.verticalHeaderItem(3)->text(), "Vértice 4");
+        if (!c.perspectiva) {
+            // Inside the rectangle the fill is drawn, right of x = 233 not.
+            EXPECT_EQ(Imagem().pixel(350, 140), qRgb(255, 128, 0));
+            EXPECT_EQ(Imagem().pixel(350, 400), ImagemTeste::Branco);
+        }
+        SelecionaLinha(0);  // an object that is not a filled polygon: no stages
+        EXPECT_FALSE(etapas.isVisible());
+    }
 }
 
 }  // namespace
