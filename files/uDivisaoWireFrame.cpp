@@ -2,7 +2,7 @@
 
 #include <array>
 
-// The wireframe being filled: its vertices (the model's numbers) and, per vertex,
+// The wireframe being laid out: its vertices (the model's numbers) and, per vertex,
 // the links stored so far.
 class TDivisaoWireFrame::TParte {
 public:
@@ -27,24 +27,22 @@ public:
 
     bool Vazia() const { return quantidade_ == 0; }
 
-    // The wireframe of what was stored; the part is empty again afterwards.
-    std::unique_ptr<TObjeto3d> Fecha(const std::string& nome, std::span<const double> coordenadas) {
-        TTabelaVertices tabela{};
+    // Appends what was stored to the layout; the part is empty again afterwards.
+    void Fecha(std::vector<int>& vertices, std::vector<TLigacoes>& ligacoes) {
         for (int i = 0; i < quantidade_; ++i) {
-            const std::size_t v = Indice(vertices_[Posicao(i + 1)]) * 3;
-            const std::array<int, TObjeto3d::MaxLigacoes>& l = ligacoes_[static_cast<std::size_t>(i)];
-            tabela[static_cast<std::size_t>(i)] = TVertice{coordenadas[v],   coordenadas[v + 1], coordenadas[v + 2],
-                                                           double(l[0]),     double(l[1]),       double(l[2]),
-                                                           double(l[3]),     double(l[4]),       double(l[5])};
-            localDe_[Indice(vertices_[Posicao(i + 1)])] = 0;
+            const int vertice = vertices_[static_cast<std::size_t>(i)];
+            vertices.push_back(vertice);
+            TLigacoes& destino = ligacoes.emplace_back();
+            for (std::size_t j = 0; j < destino.size(); ++j)
+                destino[j] = static_cast<std::uint8_t>(ligacoes_[static_cast<std::size_t>(i)][j]);
+            localDe_[Indice(vertice)] = 0;
         }
-        auto objeto = std::make_unique<TObjeto3d>(nome, quantidade_);
-        objeto->CarregarVertices(tabela);
         quantidade_ = 0;
         ligacoes_ = {};
         numLigacoes_ = {};
-        return objeto;
     }
+
+    std::size_t Bytes() const { return localDe_.capacity() * sizeof(int) + sizeof(*this); }
 
 private:
     static std::size_t Indice(int vertice) { return static_cast<std::size_t>(vertice); }
@@ -79,13 +77,34 @@ TDivisaoWireFrame::TDivisaoWireFrame(std::span<const double> coordenadas)
 
 TDivisaoWireFrame::~TDivisaoWireFrame() = default;
 
-std::vector<std::unique_ptr<TObjeto3d>> TDivisaoWireFrame::WireFrames(const std::string& nome,
-                                                                      std::span<const TAresta> arestas) {
-    std::vector<std::unique_ptr<TObjeto3d>> wireframes;
+std::size_t TDivisaoWireFrame::Divide(std::span<const TAresta> arestas) {
+    auto fecha = [this] {
+        parte_->Fecha(vertices_, ligacoes_);
+        inicios_.push_back(vertices_.size());
+    };
     for (const TAresta& aresta : arestas) {
-        if (!parte_->Cabe(aresta)) wireframes.push_back(parte_->Fecha(nome, coordenadas_));
+        if (!parte_->Cabe(aresta)) fecha();
         parte_->Adiciona(aresta);
     }
-    if (!parte_->Vazia()) wireframes.push_back(parte_->Fecha(nome, coordenadas_));
-    return wireframes;
+    if (!parte_->Vazia()) fecha();
+    return WireFrames();
+}
+
+std::size_t TDivisaoWireFrame::Bytes() const {
+    return parte_->Bytes() + vertices_.capacity() * sizeof(int) + ligacoes_.capacity() * sizeof(TLigacoes) +
+           inicios_.capacity() * sizeof(std::size_t);
+}
+
+std::unique_ptr<TObjeto3d> TDivisaoWireFrame::WireFrame(std::size_t k, const std::string& nome) const {
+    const std::size_t inicio = inicios_[k], quantidade = inicios_[k + 1] - inicio;
+    TTabelaVertices tabela{};
+    for (std::size_t i = 0; i < quantidade; ++i) {
+        const std::size_t v = static_cast<std::size_t>(vertices_[inicio + i]) * 3;
+        const TLigacoes& l = ligacoes_[inicio + i];
+        tabela[i] = TVertice{coordenadas_[v], coordenadas_[v + 1], coordenadas_[v + 2], double(l[0]), double(l[1]),
+                             double(l[2]),    double(l[3]),        double(l[4]),        double(l[5])};
+    }
+    auto objeto = std::make_unique<TObjeto3d>(nome, static_cast<int>(quantidade));
+    objeto->CarregarVertices(tabela);
+    return objeto;
 }

@@ -12,12 +12,12 @@ namespace {
 // Enough to overlap the work without crowding a shared machine.
 constexpr std::size_t MaximoDeLinhas = 8;
 
-std::size_t Linhas(std::size_t n) {
+}  // namespace
+
+std::size_t LinhasDeTrabalho(std::size_t n) {
     const std::size_t nucleos = std::max<std::size_t>(1, std::thread::hardware_concurrency());
     return std::min({n, nucleos, MaximoDeLinhas});
 }
-
-}  // namespace
 
 void EmParalelo(std::size_t n, const std::function<void(std::size_t)>& tarefa) {
     std::atomic<std::size_t> proxima{0};
@@ -38,8 +38,8 @@ void EmParalelo(std::size_t n, const std::function<void(std::size_t)>& tarefa) {
     };
     std::vector<std::thread> outras;
     try {
-        outras.reserve(Linhas(n) - (n > 0));
-        for (std::size_t k = 1; k < Linhas(n); ++k) outras.emplace_back(trabalha);
+        outras.reserve(LinhasDeTrabalho(n) - (n > 0));
+        for (std::size_t k = 1; k < LinhasDeTrabalho(n); ++k) outras.emplace_back(trabalha);
     } catch (const std::system_error&) {
         // fewer helpers, or none
     } catch (const std::bad_alloc&) {

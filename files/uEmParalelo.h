@@ -8,3 +8,6 @@
 // that a failure does not depend on timing. When no thread can be started, the
 // calling thread does the whole work.
 void EmParalelo(std::size_t n, const std::function<void(std::size_t)>& tarefa);
+
+// How many threads, the calling one among them, EmParalelo runs n tasks on at most.
+std::size_t LinhasDeTrabalho(std::size_t n);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <streambuf>
+#include <utility>
 #include <tiny_obj_loader.h>
 
 #include "model/UPonto.h"
@@ -30,8 +31,13 @@ std::string Numerado(const std::string& nome, std::size_t k, std::size_t total) 
 // group's points; then each edge and point once per group.
 class TElementos {
 public:
-    explicit TElementos(std::size_t numVertices)
-        : numVertices_(numVertices), grupoDoPonto_(numVertices, std::numeric_limits<std::uint32_t>::max()) {}
+    // At most maxArestas edges and maxPontos points are added: room is made once.
+    TElementos(std::size_t numVertices, std::size_t maxArestas, std::size_t maxPontos)
+        : numVertices_(numVertices), grupoDoPonto_(numVertices, std::numeric_limits<std::uint32_t>::max()) {
+        arestas_.reserve(maxArestas);
+        grupoDe_.reserve(maxArestas);
+        pontos_.reserve(maxPontos);
+    }
 
     void ComecaGrupo() { inicioDoGrupo_.push_back(arestas_.size()); inicioDosPontos_.push_back(pontos_.size()); }
 
@@ -74,10 +80,20 @@ public:
                 ultima[maior] = k;
             }
         Compacta(repetida);
-        grupoDe_ = {};
+        std::exchange(grupoDe_, {});  // assigning {} would keep the room
     }
 
     std::span<const TAresta> Arestas(std::size_t grupo) const { return Parte(arestas_, inicioDoGrupo_, grupo); }
+    // Once the wireframes are laid out.
+    void SoltaArestas() { std::exchange(arestas_, {}); }
+    std::size_t NumPontos() const { return pontos_.size(); }
+    std::size_t NumArestas() const { return arestas_.size(); }
+    // What the lists hold, as they are now.
+    std::size_t Bytes() const {
+        return arestas_.capacity() * sizeof(TAresta) + inicioDoGrupo_.capacity() * sizeof(std::size_t) +
+               grupoDoPonto_.capacity() * sizeof(std::uint32_t) + pontos_.capacity() * sizeof(int) +
+               inicioDosPontos_.capacity() * sizeof(std::size_t);
+    }
     std::span<const int> Pontos(std::size_t grupo) const { return Parte(pontos_, inicioDosPontos_, grupo); }
 
 private:
@@ -113,11 +129,12 @@ private:
 
 class TLeitorObj {
 public:
-    TLeitorObj(const QString& caminho, const TTextoObj& texto)
-        : caminho_(caminho), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()),
+    TLeitorObj(const QString& caminho, const TTextoObj& texto, std::size_t memoriaLivre)
+        : caminho_(caminho), memoriaLivre_(memoriaLivre), texto_(texto), coordenadas_(texto.Coordenadas), numVertices_(texto.NumVertices()),
           cores_(CoresDosMateriais(caminho, texto.Bibliotecas, texto.Materiais)) {}
 
-    std::vector<std::unique_ptr<TObjeto>> Objetos(const std::vector<tinyobj::shape_t>& formas) {
+    // The shapes are let go once their edges and points are taken.
+    std::vector<std::unique_ptr<TObjeto>> Objetos(std::vector<tinyobj::shape_t> formas) {
         // The reader's shapes of each group; the shape before any statement is the first group's.
         std::vector<std::vector<const tinyobj::shape_t*>> grupos(texto_.GruposDoModelo.size());
         for (const tinyobj::shape_t& forma : formas) {
@@ -126,7 +143,9 @@ public:
             grupos[grupo].push_back(&forma);
         }
 
-        TElementos elementos(numVertices_);
+        // A face's n vertex numbers make n edges, a line's n - 1.
+        TElementos elementos(numVertices_, texto_.Referencias - texto_.ReferenciasDePontos,
+                             texto_.ReferenciasDePontos);
         for (const std::vector<const tinyobj::shape_t*>& grupo : grupos) {
             elementos.ComecaGrupo();
             for (const tinyobj::shape_t* forma : grupo) {
@@ -135,19 +154,33 @@ public:
                 for (const tinyobj::index_t& indice : forma->points.indices) elementos.AdicionaPonto(indice.vertex_index);
             }
         }
+        std::exchange(grupos, {});
+        std::exchange(formas, {});
         elementos.Unicos();
 
         std::vector<std::unique_ptr<TObjeto>> objetos;
         std::vector<std::uint32_t> contagens;  // per object, the count it is numbered in
         // Per name, the wireframes and, after them, the points that it names.
         std::vector<std::size_t> totais(texto_.Nomes.size() * 2);
+        RecusaSeNaoCouber(caminho_, texto_,
+                          MemoriaDaDivisao(elementos.NumArestas(), texto_.GruposDoModelo.size(), numVertices_,
+                                           elementos.Bytes() + texto_.Coordenadas.capacity() * sizeof(double)),
+                          memoriaLivre_);
         TDivisaoWireFrame divisao(coordenadas_);
-        for (std::size_t g = 0; g < grupos.size(); ++g) {
+        std::vector<std::size_t> wireframesAte{0};  // per group, the wireframes laid out up to its end
+        for (std::size_t g = 0; g < texto_.GruposDoModelo.size(); ++g)
+            wireframesAte.push_back(divisao.Divide(elementos.Arestas(g)));
+        elementos.SoltaArestas();
+        RecusaSeNaoCouberem(TObjetosDoModelo{divisao.WireFrames(), divisao.Vertices(), elementos.NumPontos(), 0},
+                            elementos.Bytes() + divisao.Bytes());
+        objetos.reserve(divisao.WireFrames() + elementos.NumPontos());
+        contagens.reserve(objetos.capacity());
+        for (std::size_t g = 0; g < texto_.GruposDoModelo.size(); ++g) {
             const std::uint32_t nome = texto_.GruposDoModelo[g].Nome;
             const std::string texto = NomeOuArquivo(texto_.Nomes[nome]);
             const std::size_t primeiro = objetos.size();
-            for (std::unique_ptr<TObjeto3d>& wireframe : divisao.WireFrames(texto, elementos.Arestas(g))) {
-                objetos.push_back(std::move(wireframe));
+            for (std::size_t k = wireframesAte[g]; k < wireframesAte[g + 1]; ++k) {
+                objetos.push_back(divisao.WireFrame(k, texto));
                 contagens.push_back(nome * 2);
             }
             for (const int ponto : elementos.Pontos(g)) {
@@ -164,6 +197,7 @@ public:
     }
 
     std::vector<std::unique_ptr<TObjeto>> TodosComoPontos() const {
+        RecusaSeNaoCouberem(TObjetosDoModelo{0, 0, numVertices_, 0}, 0);
         const std::string nome = NomeOuArquivo({});
         std::vector<std::unique_ptr<TObjeto>> pontos;
         pontos.reserve(numVertices_);
@@ -175,12 +209,12 @@ public:
 private:
     // Each face is closed: its last vertex is joined back to its first.
     static void AdicionaFaces(TElementos& elementos, const tinyobj::mesh_t& malha) {
-        std::size_t inicio = 0;
+        const tinyobj::index_t* face = malha.indices.data();
         for (const unsigned char n : malha.num_face_vertices) {
-            for (std::size_t k = 0; k < n; ++k)
-                elementos.AdicionaAresta(malha.indices[inicio + k].vertex_index,
-                                         malha.indices[inicio + (k + 1) % n].vertex_index);
-            inicio += n;
+            if (n == 0) continue;
+            for (std::size_t k = 0; k + 1 < n; ++k) elementos.AdicionaAresta(face[k].vertex_index, face[k + 1].vertex_index);
+            elementos.AdicionaAresta(face[n - 1].vertex_index, face[0].vertex_index);
+            face += n;
         }
     }
 
@@ -210,6 +244,17 @@ private:
         return material == TTextoObj::SemMaterial ? std::nullopt : cores_[material];
     }
 
+    // Refuses the model when the objects about to be made, besides what is held
+    // now (the coordinates and emUso), would not fit.
+    void RecusaSeNaoCouberem(TObjetosDoModelo objetos, std::size_t emUso) const {
+        std::size_t maiorNome = NomeOuArquivo({}).size();
+        for (const std::string& nome : texto_.Nomes) maiorNome = std::max(maiorNome, nome.size());
+        objetos.MaiorNome = maiorNome + 1 + std::to_string(objetos.WireFrames + objetos.Pontos).size();
+        const std::size_t precisa =
+            MemoriaDosObjetos(objetos, emUso + texto_.Coordenadas.capacity() * sizeof(double) + texto_.BytesDoTexto());
+        RecusaSeNaoCouber(caminho_, texto_, precisa, memoriaLivre_);
+    }
+
     std::string NomeOuArquivo(const std::string& nome) const {
         return nome.empty() ? QFileInfo(caminho_).completeBaseName().toStdString() : nome;
     }
@@ -220,6 +265,7 @@ private:
     }
 
     const QString& caminho_;
+    std::size_t memoriaLivre_;
     const TTextoObj& texto_;
     const std::vector<double>& coordenadas_;
     std::size_t numVertices_;
@@ -249,7 +295,7 @@ std::vector<tinyobj::shape_t> Formas(const QString& caminho, std::vector<std::st
         if (!tinyobj::LoadObj(&atributos, &formasDoBloco[k], &materiais, nullptr, &erro, &entrada, nullptr,
                               /*triangulate=*/false, /*default_vcols_fallback=*/false))
             recusas[k] = std::move(erro);
-        blocos[k] = {};
+        std::exchange(blocos[k], {});
     });
     std::vector<tinyobj::shape_t> formas;
     std::size_t total = 0;
@@ -278,9 +324,8 @@ std::vector<std::unique_ptr<TObjeto>> LeObj(const QString& caminho, std::size_t 
     }
     if (texto.NumVertices() == 0)
         RecusaLeitura(caminho, QStringLiteral("não é um modelo OBJ: não tem nenhum vértice (linha \"v x y z\")"));
-    RecusaSeNaoCouber(caminho, texto, memoriaLivre);
-
-    TLeitorObj leitor(caminho, texto);
+    TLeitorObj leitor(caminho, texto, memoriaLivre);
     if (texto.Elementos == 0) return leitor.TodosComoPontos();
+    RecusaSeNaoCouber(caminho, texto, MemoriaDaImportacao(texto), memoriaLivre);
     return leitor.Objetos(Formas(caminho, std::move(texto.ParaOLeitor)));
 }

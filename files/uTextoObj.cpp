@@ -1,6 +1,7 @@
 #include "files/uTextoObj.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 
 // The reader's blocks are about this large, so that a large model gives a block to
 // each thread and some over, and a block's transient structures stay small.
-constexpr std::size_t TamanhoDoBloco = std::size_t(1) << 19;
+constexpr std::size_t TamanhoDoBloco = std::size_t(1) << 17;
 
 bool Espaco(char c) { return c == ' ' || c == '\t'; }
 
@@ -254,6 +255,7 @@ private:
 struct TPedaco {
     std::vector<std::string> Blocos;
     std::size_t Referencias = 0, ReferenciasDePontos = 0, Elementos = 0, Grupos = 0;
+    std::size_t MaximoDeReferenciasNumBloco = 0, MaximoDeElementosNumBloco = 0;
     // The largest vertex number named, and where it was first named.
     long long Maior = 0;
     std::size_t LinhaDoMaior = 0;
@@ -371,6 +373,10 @@ private:
         pedaco_.Referencias += indices_.size();
         if (comando == 'p') pedaco_.ReferenciasDePontos += indices_.size();
         ++pedaco_.Elementos;
+        referenciasNoBloco_ += indices_.size();
+        ++elementosNoBloco_;
+        pedaco_.MaximoDeReferenciasNumBloco = std::max(pedaco_.MaximoDeReferenciasNumBloco, referenciasNoBloco_);
+        pedaco_.MaximoDeElementosNumBloco = std::max(pedaco_.MaximoDeElementosNumBloco, elementosNoBloco_);
     }
 
     void Grupo(const char* nome, const char* fim) {
@@ -392,6 +398,7 @@ private:
 
     bool BlocoCheio() const { return pedaco_.Blocos.empty() || pedaco_.Blocos.back().size() >= TamanhoDoBloco; }
     void NovoBloco() {
+        referenciasNoBloco_ = elementosNoBloco_ = 0;
         std::string& bloco = pedaco_.Blocos.emplace_back();
         if (grupoDoLeitor_ != 0) EscreveGrupo(bloco);
     }
@@ -414,6 +421,7 @@ private:
     std::string_view grupo_;  // the current group's name, in the file's bytes
     std::uint32_t grupoDoLeitor_;  // the group of the reader's current shape
     std::vector<long long> indices_;  // the element being read
+    std::size_t referenciasNoBloco_ = 0, elementosNoBloco_ = 0;
     TPedaco pedaco_;
 };
 
@@ -444,6 +452,8 @@ TTextoObj PreparaTexto(const QByteArray& arquivo, const QString& caminho) {
         texto.ReferenciasDePontos += pedaco.ReferenciasDePontos;
         texto.Elementos += pedaco.Elementos;
         texto.Grupos += pedaco.Grupos;
+        texto.MaximoDeReferenciasNumBloco = std::max(texto.MaximoDeReferenciasNumBloco, pedaco.MaximoDeReferenciasNumBloco);
+        texto.MaximoDeElementosNumBloco = std::max(texto.MaximoDeElementosNumBloco, pedaco.MaximoDeElementosNumBloco);
         if (doMaior == nullptr || pedaco.Maior > doMaior->Maior) doMaior = &pedaco;
     }
     if (doMaior != nullptr && doMaior->Maior > static_cast<long long>(texto.NumVertices()))
@@ -453,6 +463,12 @@ TTextoObj PreparaTexto(const QByteArray& arquivo, const QString& caminho) {
                         doMaior->Maior == LLONG_MAX ? Citacao(doMaior->TextoDoMaior) : QString::number(doMaior->Maior))
                    .arg(texto.NumVertices()));
     return texto;
+}
+
+std::size_t TTextoObj::BytesDoTexto() const {
+    std::size_t bytes = ParaOLeitor.capacity() * sizeof(std::string);
+    for (const std::string& bloco : ParaOLeitor) bytes += bloco.capacity() + 1;
+    return bytes;
 }
 
 std::string NomeDoModelo(std::string_view bruto) {

@@ -48,6 +48,9 @@ struct TTextoObj {
     std::size_t ReferenciasDePontos = 0;  // of them, in point statements
     std::size_t Elementos = 0;        // element statements
     std::size_t Grupos = 0;           // "o" statements given to the reader
+    // The most vertex numbers and element statements in any one block.
+    std::size_t MaximoDeReferenciasNumBloco = 0, MaximoDeElementosNumBloco = 0;
+    std::size_t BytesDoTexto() const;  // of the blocks, as they are held
 
     std::size_t NumVertices() const { return Coordenadas.size() / 3; }
 };

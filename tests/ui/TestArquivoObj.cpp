@@ -394,6 +394,40 @@ TEST(LeObj, RefusesAModelThatWouldNotFitSayingHowLargeItIs) {
     EXPECT_FALSE(LeObj(caminho, 64 * 1024 * 1024).empty());
 }
 
+TEST(LeObj, TakesAModelInTheMemoryItsRefusalsSayItNeeds) {
+    // Each step is checked before it is taken (reading, laying out the wireframes,
+    // making the objects): a refusal names more than there is, and given what the
+    // refusals name the model is taken in a few steps.
+    std::string vertices, faces, pontos, linhas;
+    for (int k = 0; k < 30000; ++k) vertices += "v " + std::to_string(k % 173) + " " + std::to_string(k / 173) + " 0\n";
+    for (int k = 1; k + 174 <= 30000; ++k)
+        faces += "f " + std::to_string(k) + " " + std::to_string(k + 1) + " " + std::to_string(k + 174) + "\n";
+    for (int k = 1; k <= 30000; ++k) pontos += "g p" + std::to_string(k) + "\np " + std::to_string(k) + "\n";
+    for (int k = 1; k + 1 <= 30000; k += 2) linhas += "l " + std::to_string(k) + " " + std::to_string(k + 1) + "\n";
+    for (const std::string& elementos : {faces, pontos, linhas, std::string()}) {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("modelo.obj"));
+        Escreve(caminho, QByteArray::fromStdString(vertices + elementos));
+        std::size_t megabytes = 1;
+        for (int refusas = 0;; ++refusas) {
+            std::string mensagem;
+            try {
+                EXPECT_FALSE(LeObj(caminho, megabytes << 20).empty());
+                break;
+            } catch (const TErroArquivo& erro) {
+                mensagem = erro.what();
+            }
+            ASSERT_LT(refusas, 3) << mensagem;
+            const std::string antes = "precisaria de cerca de ";
+            const std::size_t lugar = mensagem.find(antes);
+            ASSERT_NE(lugar, std::string::npos) << mensagem;
+            const std::size_t pede = std::stoul(mensagem.substr(lugar + antes.size()));
+            ASSERT_GT(pede, megabytes) << mensagem;
+            megabytes = pede;
+        }
+    }
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 // A file of tags, which the reader would copy into every shape, read in a child
 // whose address space is limited: the import takes what its few vertices need.
