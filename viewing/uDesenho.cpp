@@ -247,14 +247,20 @@ void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<
     const bool todosDiretos = VeVertices(desenho, objeto.MatrizVertices, vistos);
     TParDePixels diretos[TVerticesVistos::Max * TObjeto3d::MaxLigacoes];
     std::size_t numDiretos = 0;
+    // Each end copied as one value: built as a pair, the pixels were taken apart and
+    // put together again a coordinate at a time.
+    const auto copia = [&](std::size_t k, const TParLigado& par) {
+        diretos[k].A = vistos.Pixels[par.A];
+        diretos[k].B = vistos.Pixels[par.B];
+    };
     if (todosDiretos) {
-        for (const TParLigado& par : pares) diretos[numDiretos++] = {vistos.Pixels[par.A], vistos.Pixels[par.B]};
+        for (const TParLigado& par : pares) copia(numDiretos++, par);
     } else {
         TCaixaVisao caixa(desenho.Pipeline);
         for (int i = 1; i <= objeto.QuantidadeVertices(); ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
         if (caixa.Invisivel()) return;
         for (const TParLigado& par : pares) {
-            diretos[numDiretos] = {vistos.Pixels[par.A], vistos.Pixels[par.B]};
+            copia(numDiretos, par);
             const bool direto = vistos.Diretos[par.A] & vistos.Diretos[par.B];
             numDiretos += direto;
             if (!direto) desenho.Segmento(Linha(objeto.MatrizVertices, par.A + 1), Linha(objeto.MatrizVertices, par.B + 1));
