@@ -1,9 +1,11 @@
 #include "history/uPassoNavegacao.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
+#include "files/uEmParalelo.h"
 #include "history/uVistaCena.h"
 #include "viewing/uCena.h"
 #include "viewing/uCoordenadas.h"
@@ -115,21 +117,64 @@ private:
     std::uint64_t posicao_ = 0;
 };
 
-// The map applied to every point of the scene in one pass, with its notes; whether
-// any value changed.
-bool AplicaENota(TCena& cena, const TMapaDosPontos& mapa, TCorrecoes& correcoes) {
-    bool mudou = false;
-    mapa.Com([&](const auto& doTipo) {
-        TAplicacao aplicacao(doTipo, correcoes);
-        ParaCadaPonto(cena, aplicacao);
-        mudou = aplicacao.Mudou();
+// The runs of a scene, each with the room for its corrections: as many as the
+// threads that are worth starting, none below so many coordinates.
+std::vector<TPassoNavegacao::TPedaco> PedacosDe(const TCena& cena) {
+    constexpr std::size_t MaximoDePedacos = 8, MinimoDeValores = 1 << 16;
+    const std::size_t porPedaco = std::max(MinimoDeValores, NumCoordenadas(cena) / MaximoDePedacos + 1);
+    std::vector<TPassoNavegacao::TPedaco> pedacos;
+    std::size_t valores = 0;
+    for (int slot = 1, primeiro = 1; slot <= cena.NumObjetos(); ++slot) {
+        valores += NumCoordenadas(cena.DisplayFile(slot));
+        if (valores < porPedaco && slot < cena.NumObjetos()) continue;
+        pedacos.push_back({primeiro, slot, TCorrecoes(valores)});
+        primeiro = slot + 1;
+        valores = 0;
+    }
+    return pedacos;
+}
+
+// Each run in a thread of its own: nothing the work does can fail, and what
+// starting the threads may throw comes before any point changes.
+template <class Trabalho>
+void EmCadaPedaco(std::vector<TPassoNavegacao::TPedaco>& pedacos, Trabalho trabalho) {
+    if (pedacos.size() == 1) {
+        trabalho(pedacos.front());
+        return;
+    }
+    EmParalelo(pedacos.size(), [&](std::size_t k) { trabalho(pedacos[k]); });
+}
+
+// The map applied to every point of the scene, each run in one pass with its
+// corrections; whether any value changed.
+bool AplicaENota(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao::TPedaco>& pedacos) {
+    std::atomic<bool> mudou{false};
+    EmCadaPedaco(pedacos, [&](TPassoNavegacao::TPedaco& pedaco) {
+        mapa.Com([&](const auto& doTipo) {
+            TAplicacao aplicacao(doTipo, pedaco.Correcoes);
+            ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, aplicacao);
+            if (aplicacao.Mudou()) mudou = true;
+        });
     });
-    correcoes.Fecha();
+    for (TPassoNavegacao::TPedaco& pedaco : pedacos) pedaco.Correcoes.Fecha();
     return mudou;
 }
 
-void Volta(TCena& cena, const TMapaDosPontos& mapa, const TCorrecoes& correcoes) {
-    mapa.Com([&](const auto& doTipo) { ParaCadaPonto(cena, TVolta(doTipo, correcoes)); });
+void Volta(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao::TPedaco>& pedacos) {
+    EmCadaPedaco(pedacos, [&](const TPassoNavegacao::TPedaco& pedaco) {
+        mapa.Com([&](const auto& doTipo) {
+            ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, TVolta(doTipo, pedaco.Correcoes));
+        });
+    });
+}
+
+void Aplica(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao::TPedaco>& pedacos) {
+    EmCadaPedaco(pedacos, [&](const TPassoNavegacao::TPedaco& pedaco) {
+        mapa.Com([&](const auto& doTipo) {
+            const auto m = doTipo;
+            ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, [&m](double& x, double& y, double& z) { m.Direto(x, y, z); });
+        });
+    });
 }
 
 bool MesmosLimites(const TRetanguloWindow& a, const TRetanguloWindow& b) {
@@ -139,11 +184,11 @@ bool MesmosLimites(const TRetanguloWindow& a, const TRetanguloWindow& b) {
 }  // namespace
 
 TPassoNavegacao::TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TNavegacao navegacao,
-                                 TMapaDosPontos mapa, TCorrecoes correcoes)
+                                 TMapaDosPontos mapa, std::vector<TPedaco> pedacos)
     : TPasso(nome, cena, vista),
       navegacao_(navegacao),
       mapa_(mapa),
-      correcoes_(std::move(correcoes)),
+      pedacos_(std::move(pedacos)),
       limites_(cena.Window().Limites()),
       perspectiva_(cena.Perspectiva),
       distancia_(cena.Distancia) {}
@@ -156,9 +201,9 @@ std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, T
     // All the step needs, the room for its corrections too, is taken before the
     // first point changes: from there on nothing can run out of memory.
     std::unique_ptr<TPassoNavegacao> passo(
-        new TPassoNavegacao(nome, cena, vista, navegacao, mapa, TCorrecoes(NumCoordenadas(cena))));
-    if (!AplicaENota(cena, mapa, passo->correcoes_) && !mudaWindow && !navegacao.MudaProjecao(cena)) {
-        Volta(cena, mapa, passo->correcoes_);  // the bits of a zero's sign, say, that the map flipped
+        new TPassoNavegacao(nome, cena, vista, navegacao, mapa, PedacosDe(cena)));
+    if (!AplicaENota(cena, mapa, passo->pedacos_) && !mudaWindow && !navegacao.MudaProjecao(cena)) {
+        Volta(cena, mapa, passo->pedacos_);  // the bits of a zero's sign, say, that the map flipped
         return nullptr;
     }
     passo->AplicaProjecaoEWindow();
@@ -166,11 +211,14 @@ std::unique_ptr<TPassoNavegacao> TPassoNavegacao::Executa(const QString& nome, T
 }
 
 void TPassoNavegacao::Aplica() {
-    mapa_.Com([this](const auto& doTipo) {
-        const auto m = doTipo;
-        ParaCadaPonto(Cena(), [&m](double& x, double& y, double& z) { m.Direto(x, y, z); });
-    });
+    ::Aplica(Cena(), mapa_, pedacos_);
     AplicaProjecaoEWindow();
+}
+
+std::size_t TPassoNavegacao::Bytes() const {
+    std::size_t bytes = sizeof(*this) + pedacos_.capacity() * sizeof(TPedaco);
+    for (const TPedaco& pedaco : pedacos_) bytes += pedaco.Correcoes.Bytes();
+    return bytes;
 }
 
 void TPassoNavegacao::AplicaProjecaoEWindow() {
@@ -179,7 +227,7 @@ void TPassoNavegacao::AplicaProjecaoEWindow() {
 }
 
 void TPassoNavegacao::Desfaz() {
-    Volta(Cena(), mapa_, correcoes_);
+    Volta(Cena(), mapa_, pedacos_);
     Cena().Window().DefineLimites(limites_);
     Cena().Perspectiva = perspectiva_;
     Cena().Distancia = distancia_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "history/uCorrecoes.h"
 #include "history/uPasso.h"
@@ -23,11 +24,18 @@ public:
                                                     TNavegacao navegacao);
 
     // The step itself and the corrections it keeps.
-    std::size_t Bytes() const override { return sizeof(*this) + correcoes_.Bytes(); }
+    std::size_t Bytes() const override;
+
+    // A run of slots of the display file and the corrections of its points. A large
+    // scene is worked on a run per thread, the runs of about the same size.
+    struct TPedaco {
+        int Primeiro, Ultimo;
+        TCorrecoes Correcoes;
+    };
 
 private:
     TPassoNavegacao(const QString& nome, TCena& cena, TVistaCena& vista, TNavegacao navegacao, TMapaDosPontos mapa,
-                    TCorrecoes correcoes);
+                    std::vector<TPedaco> pedacos);
 
     void Desfaz() override;
     void Refaz() override;
@@ -37,7 +45,7 @@ private:
 
     TNavegacao navegacao_;
     TMapaDosPontos mapa_;
-    TCorrecoes correcoes_;
+    std::vector<TPedaco> pedacos_;
     TRetanguloWindow limites_;
     bool perspectiva_;
     double distancia_;

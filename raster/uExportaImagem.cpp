@@ -12,6 +12,7 @@
 #include "raster/uRedesenho.h"
 #include "raster/uTamanhoImagem.h"
 #include "raster/uTextoSvg.h"
+#include "viewing/uCoordenadas.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho, i
 
 std::string Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
     TTextoSvg svg(Tamanho, QStringLiteral("QTZ8270"), NomeLegivel(QFileInfo(caminho).fileName()));
+    // A model's segments are about as many as its coordinates, each some 26 bytes.
+    svg.Reserva(32 * NumCoordenadas(cena) + 4096);
     svg.AbreGrupo(std::nullopt, Cores::Branco);
     svg.Retangulo(0, 0, 2LL * Tamanho.width(), 2LL * Tamanho.height());
     svg.FechaGrupo();

@@ -34,6 +34,10 @@ public:
     void Acrescenta(const char* texto, std::size_t tamanho) { bytes_.append(texto, tamanho); }
     void FechaForma();
 
+    // Room kept ahead for about so many bytes, so that a large picture is not copied
+    // as it grows (room never written costs no memory).
+    void Reserva(std::size_t bytes) { bytes_.reserve(bytes); }
+
     // The document ends here: its bytes.
     std::string Termina();
 

@@ -112,11 +112,15 @@ inline void PedePontos(const TObjeto& objeto, TClasse classe) {
 // slots on are asked for meanwhile (first the object, then its coordinates).
 template <class Cena, class Funcao>
 void ParaCadaPonto(Cena& cena, Funcao&& ponto) {
+    ParaCadaPonto(cena, 1, cena.NumObjetos(), ponto);
+}
+// Of the slots primeiro to ultimo alone.
+template <class Cena, class Funcao>
+void ParaCadaPonto(Cena& cena, int primeiro, int ultimo, Funcao&& ponto) {
     constexpr int Adiante = 2;
-    const int n = cena.NumObjetos();
-    for (int slot = 1; slot <= n; ++slot) {
-        if (slot + 2 * Adiante <= n) __builtin_prefetch(&cena.DisplayFile(slot + 2 * Adiante));
-        if (slot + Adiante <= n) PedePontos(cena.DisplayFile(slot + Adiante), cena.Classe(slot + Adiante));
+    for (int slot = primeiro; slot <= ultimo; ++slot) {
+        if (slot + 2 * Adiante <= ultimo) __builtin_prefetch(&cena.DisplayFile(slot + 2 * Adiante));
+        if (slot + Adiante <= ultimo) PedePontos(cena.DisplayFile(slot + Adiante), cena.Classe(slot + Adiante));
         ParaCadaPonto(cena.DisplayFile(slot), cena.Classe(slot), ponto);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "history/uPassoNavegacao.h"
 #include "history/uVistaCena.h"
+#include "model/uObjeto3d.h"
 #include "tests/apoio/uValoresDificeis.h"
 #include "viewing/uCoordenadas.h"
 #include "viewing/uNavegacao.h"
@@ -84,6 +85,44 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoNavegacao{"Perspectiva", TNavegacao::Projecao(true), [](TCena& c) { DefinirProjecao(c, true); }},
         TCasoNavegacao{"Paralela", TNavegacao::Projecao(false), [](TCena& c) { DefinirProjecao(c, false); }, true}),
     [](const ::testing::TestParamInfo<TCasoNavegacao>& info) { return std::string(info.param.Nome); });
+
+// A scene large enough to be worked on in several runs at once: each run's
+// corrections put back its own points, the runs' edges included.
+TEST(PassoNavegacaoEmPedacos, GivesTheCommandsBitsAndBackEveryBitBefore) {
+    auto monta = [](TCena& cena) {
+        for (int k = 0; k < 1500; ++k) {
+            auto objeto = std::make_unique<TObjeto3d>("w", TObjeto3d::MaxVertices);
+            for (int i = 1; i <= TObjeto3d::MaxVertices; ++i) {
+                const double v = (k * TObjeto3d::MaxVertices + i) * 0.37;
+                objeto->MatrizVertices.DefinirElemento(i, 1, v);
+                objeto->MatrizVertices.DefinirElemento(i, 2, -v / 3);
+                objeto->MatrizVertices.DefinirElemento(i, 3, i % 7 == 0 ? -0.0 : 1e-310 * i);
+            }
+            cena.Adicionar(std::move(objeto));
+        }
+    };
+    for (const bool rotacao : {false, true}) {
+        TCena cena(TWindow(-233, 233, -262, 262)), referencia(TWindow(-233, 233, -262, 262));
+        monta(cena);
+        monta(referencia);
+        const auto antes = Bits(CoordenadasDe(cena));
+        if (rotacao)
+            RotacionarWindow(referencia, TEixo::Y, 33);
+        else
+            Mover(referencia, TMovimento::Aproximar);
+        const auto depois = Bits(CoordenadasDe(referencia));
+        TVistaMuda vista;
+        const auto passo = TPassoNavegacao::Executa(
+            "passo", cena, vista,
+            rotacao ? TNavegacao::RotacaoDaWindow(TEixo::Y, 33) : TNavegacao::Movimento(TMovimento::Aproximar));
+        ASSERT_TRUE(passo);
+        ASSERT_EQ(Bits(CoordenadasDe(cena)), depois);
+        passo->Desfazer();
+        ASSERT_EQ(Bits(CoordenadasDe(cena)), antes);
+        passo->Refazer();
+        ASSERT_EQ(Bits(CoordenadasDe(cena)), depois);
+    }
+}
 
 // A command that changes no value (a drag by nothing, the projection already
 // chosen) makes no step and leaves every bit, −0 included.
