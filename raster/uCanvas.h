@@ -32,11 +32,12 @@ public:
     // The segment between two pixels, both included (Bresenham, ties rounded the
     // same way whichever end comes first).
     void Segmento(int x1, int y1, int x2, int y2);
-    // Each segment as Segmento draws it. A model's edges are mostly a few pixels
-    // long: one whose ends lie in the image and at most Curto apart each way is
-    // written from a table of its pixels, with no setup and no loop.
+    // Each segment as Segmento draws it. A dense model's edges are mostly one or two
+    // pixels: one whose ends lie in the image and at most Curto apart each way is
+    // written from a table of its pixels, with no setup and no loop (a wider table
+    // writes more pixels for every segment, and costs more than it saves).
     void Segmentos(std::span<const TParDePixels> segmentos);
-    static constexpr int Curto = 2;
+    static constexpr int Curto = 1;
     // The closed polygon through these pixels filled with cor by the even–odd rule,
     // within the box (x1, y1)–(x2, y2), both corners included: a pixel is filled
     // when its centre lies inside, or on a left or upper edge (a scan line from the
