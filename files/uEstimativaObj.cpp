@@ -67,11 +67,12 @@ std::size_t MemoriaDaDivisao(std::size_t arestas, std::size_t grupos, std::size_
 
 std::size_t MemoriaDosObjetos(const TObjetosDoModelo& objetos, std::size_t emUso) {
     const std::size_t nome = Nome(objetos.MaiorNome), total = objetos.WireFrames + objetos.Pontos;
-    // A wireframe: itself, its name and its two matrices, a vertex's coordinates
-    // and its links' columns; a point: itself and its name; per object its place
-    // in the list and its count for the numbering.
+    // A wireframe: itself, its name and its two matrices (with what the allocator
+    // adds to each, measured), a vertex's coordinates and its links' columns; a
+    // point: itself and its name; per object its place in the list and its count
+    // for the numbering.
     const std::size_t wireframes =
-        objetos.WireFrames * (Bloco(sizeof(TObjeto3d)) + nome + 2 * Bloco(0)) +
+        objetos.WireFrames * (Bloco(sizeof(TObjeto3d)) + nome + 5 * Bloco(0)) +
         objetos.VerticesDosWireFrames * (3 + TObjeto3d::MaxLigacoes + 1) * sizeof(double);
     const std::size_t pontos = objetos.Pontos * (Bloco(sizeof(TPonto)) + nome);
     const std::size_t objetosELista = wireframes + pontos + total * (8 + 4) + (nome > 0 ? Bloco(objetos.MaiorNome + 1) : 0);
