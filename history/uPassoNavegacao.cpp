@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "files/uEmParalelo.h"
+#include "history/uFaixasDaCena.h"
 #include "history/uVistaCena.h"
 #include "viewing/uCena.h"
 #include "viewing/uCoordenadas.h"
@@ -117,39 +117,21 @@ private:
     std::uint64_t posicao_ = 0;
 };
 
-// The runs of a scene, each with the room for its corrections: as many as the
-// threads that are worth starting, none below so many coordinates.
+// The runs of a scene, each with the room for its corrections.
 std::vector<TPassoNavegacao::TPedaco> PedacosDe(const TCena& cena) {
-    constexpr std::size_t MaximoDePedacos = 8, MinimoDeValores = 1 << 16;
-    const std::size_t porPedaco = std::max(MinimoDeValores, NumCoordenadas(cena) / MaximoDePedacos + 1);
+    const std::vector<TFaixaDaCena> faixas = FaixasDe(cena);
     std::vector<TPassoNavegacao::TPedaco> pedacos;
-    std::size_t valores = 0;
-    for (int slot = 1, primeiro = 1; slot <= cena.NumObjetos(); ++slot) {
-        valores += NumCoordenadas(cena.DisplayFile(slot));
-        if (valores < porPedaco && slot < cena.NumObjetos()) continue;
-        pedacos.push_back({primeiro, slot, TCorrecoes(valores)});
-        primeiro = slot + 1;
-        valores = 0;
-    }
+    pedacos.reserve(faixas.size());
+    for (const TFaixaDaCena& faixa : faixas)
+        pedacos.push_back({faixa.Primeiro, faixa.Ultimo, TCorrecoes(faixa.Valores)});
     return pedacos;
-}
-
-// Each run in a thread of its own: nothing the work does can fail, and what
-// starting the threads may throw comes before any point changes.
-template <class Trabalho>
-void EmCadaPedaco(std::vector<TPassoNavegacao::TPedaco>& pedacos, Trabalho trabalho) {
-    if (pedacos.size() == 1) {
-        trabalho(pedacos.front());
-        return;
-    }
-    EmParalelo(pedacos.size(), [&](std::size_t k) { trabalho(pedacos[k]); });
 }
 
 // The map applied to every point of the scene, each run in one pass with its
 // corrections; whether any value changed.
 bool AplicaENota(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao::TPedaco>& pedacos) {
     std::atomic<bool> mudou{false};
-    EmCadaPedaco(pedacos, [&](TPassoNavegacao::TPedaco& pedaco) {
+    EmCadaFaixa(pedacos, [&](TPassoNavegacao::TPedaco& pedaco) {
         mapa.Com([&](const auto& doTipo) {
             TAplicacao aplicacao(doTipo, pedaco.Correcoes);
             ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, aplicacao);
@@ -161,7 +143,7 @@ bool AplicaENota(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNave
 }
 
 void Volta(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao::TPedaco>& pedacos) {
-    EmCadaPedaco(pedacos, [&](const TPassoNavegacao::TPedaco& pedaco) {
+    EmCadaFaixa(pedacos, [&](const TPassoNavegacao::TPedaco& pedaco) {
         mapa.Com([&](const auto& doTipo) {
             ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, TVolta(doTipo, pedaco.Correcoes));
         });
@@ -169,7 +151,7 @@ void Volta(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao:
 }
 
 void Aplica(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao::TPedaco>& pedacos) {
-    EmCadaPedaco(pedacos, [&](const TPassoNavegacao::TPedaco& pedaco) {
+    EmCadaFaixa(pedacos, [&](const TPassoNavegacao::TPedaco& pedaco) {
         mapa.Com([&](const auto& doTipo) {
             const auto m = doTipo;
             ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, [&m](double& x, double& y, double& z) { m.Direto(x, y, z); });

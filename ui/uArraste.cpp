@@ -8,7 +8,8 @@
 TArraste::TArraste(TDocumento& documento, double xv, double yv)
     : documento_(documento),
       inicio_(PontoDoMundo(documento.Viewport(), documento.Cena().Window(), xv, yv)),
-      antes_(CoordenadasDe(documento.Cena())) {}
+      antes_(CoordenadasDe(documento.Cena())),
+      faixas_(FaixasDe(documento.Cena())) {}
 
 TPontoMundo TArraste::Deslocamento(double xv, double yv) const {
     const TPontoMundo agora = PontoDoMundo(documento_.Viewport(), documento_.Cena().Window(), xv, yv);
@@ -19,10 +20,15 @@ bool TArraste::Desloca(double xv, double yv) {
     const TPontoMundo deslocamento = Deslocamento(xv, yv);
     if (deslocamento.X == aplicado_.X && deslocamento.Y == aplicado_.Y) return false;
     // From the scene of the press each time, so that no rounding piles up: each
-    // point is put back and panned in one pass, by the map the step will keep.
+    // point is put back and panned in one pass, by the map the step will keep; a
+    // run of the scene per thread, as the step does.
     TCena& cena = documento_.Cena();
+    VerificaNumCoordenadas(cena, antes_);
     TNavegacao::Arraste(deslocamento.X, deslocamento.Y).Mapa(cena).Com([&](const auto& mapa) {
-        RestauraCoordenadas(cena, antes_, [mapa](double& x, double& y, double& z) { mapa.Direto(x, y, z); });
+        EmCadaFaixa(faixas_, [&](const TFaixaDaCena& faixa) {
+            RestauraCoordenadas(cena, faixa.Primeiro, faixa.Ultimo, antes_.data() + faixa.Inicio,
+                                [mapa](double& x, double& y, double& z) { mapa.Direto(x, y, z); });
+        });
     });
     aplicado_ = deslocamento;
     return true;

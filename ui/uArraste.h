@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "history/uFaixasDaCena.h"
 #include "viewing/uViewport.h"
 
 class TDocumento;
@@ -26,5 +27,7 @@ private:
     TDocumento& documento_;
     TPontoMundo inicio_;
     std::vector<double> antes_;
+    // The press's scene cut once into runs, so that a move allocates nothing of its own.
+    std::vector<TFaixaDaCena> faixas_;
     TPontoMundo aplicado_{0, 0};
 };

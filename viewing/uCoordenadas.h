@@ -37,6 +37,10 @@ void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas);
 // given back and changed in one pass.
 template <class Mudanca>
 void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas, Mudanca muda);
+// The same for the slots primeiro to ultimo alone, their values from valor on and
+// not counted again: a run of a scene whose whole count has been checked.
+template <class Mudanca>
+void RestauraCoordenadas(TCena& cena, int primeiro, int ultimo, const double* valor, Mudanca muda);
 
 // Whether two lists hold the same numbers: −0 and +0 count as equal, and so do two
 // NaNs, so that a command whose arithmetic only flips the sign of a zero counts as
@@ -130,8 +134,12 @@ void VerificaNumCoordenadas(const TCena& cena, std::span<const double> coordenad
 template <class Mudanca>
 void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas, Mudanca muda) {
     VerificaNumCoordenadas(cena, coordenadas);
-    const double* valor = coordenadas.data();
-    ParaCadaPonto(cena, [&](double& x, double& y, double& z) {
+    RestauraCoordenadas(cena, 1, cena.NumObjetos(), coordenadas.data(), muda);
+}
+
+template <class Mudanca>
+void RestauraCoordenadas(TCena& cena, int primeiro, int ultimo, const double* valor, Mudanca muda) {
+    ParaCadaPonto(cena, primeiro, ultimo, [&](double& x, double& y, double& z) {
         x = valor[0];
         y = valor[1];
         z = valor[2];

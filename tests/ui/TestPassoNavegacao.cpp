@@ -6,6 +6,7 @@
 #include "history/uPassoNavegacao.h"
 #include "history/uVistaCena.h"
 #include "model/uObjeto3d.h"
+#include "tests/apoio/uMalhaEmPedacos.h"
 #include "tests/apoio/uValoresDificeis.h"
 #include "viewing/uCoordenadas.h"
 #include "viewing/uNavegacao.h"
@@ -90,16 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 // corrections put back its own points, the runs' edges included.
 TEST(PassoNavegacaoEmPedacos, GivesTheCommandsBitsAndBackEveryBitBefore) {
     auto monta = [](TCena& cena) {
-        for (int k = 0; k < 1500; ++k) {
-            auto objeto = std::make_unique<TObjeto3d>("w", TObjeto3d::MaxVertices);
-            for (int i = 1; i <= TObjeto3d::MaxVertices; ++i) {
-                const double v = (k * TObjeto3d::MaxVertices + i) * 0.37;
-                objeto->MatrizVertices.DefinirElemento(i, 1, v);
-                objeto->MatrizVertices.DefinirElemento(i, 2, -v / 3);
-                objeto->MatrizVertices.DefinirElemento(i, 3, i % 7 == 0 ? -0.0 : 1e-310 * i);
-            }
-            cena.Adicionar(std::move(objeto));
-        }
+        for (int k = 0; k < MalhaEmPedacos::Objetos; ++k) cena.Adicionar(MalhaEmPedacos::WireFrame(k));
     };
     for (const bool rotacao : {false, true}) {
         TCena cena(TWindow(-233, 233, -262, 262)), referencia(TWindow(-233, 233, -262, 262));
