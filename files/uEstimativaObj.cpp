@@ -6,7 +6,7 @@
 #include <tiny_obj_loader.h>
 
 #include "files/uArquivoDisco.h"
-#include "files/uEmParalelo.h"
+#include "platform/uEmParalelo.h"
 #include "files/uMemoriaLivre.h"
 #include "model/UPonto.h"
 #include "model/uObjeto3d.h"

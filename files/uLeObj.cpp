@@ -15,7 +15,7 @@
 #include "files/uArquivoDisco.h"
 #include "files/uArquivoObj.h"
 #include "files/uDivisaoWireFrame.h"
-#include "files/uEmParalelo.h"
+#include "platform/uEmParalelo.h"
 #include "files/uEstimativaObj.h"
 #include "files/uMaterialObj.h"
 #include "files/uTextoObj.h"

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "files/uArquivoDisco.h"
-#include "files/uEmParalelo.h"
+#include "platform/uEmParalelo.h"
 
 namespace {
 

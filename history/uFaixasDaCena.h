@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "files/uEmParalelo.h"
+#include "platform/uEmParalelo.h"
 
 class TCena;
 

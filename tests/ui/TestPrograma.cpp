@@ -83,6 +83,12 @@ struct TCasoFalha {
     const char* mensagem;    // a part of what standard error says
 };
 
+QStringList NaPasta(const QStringList& argumentos, const QString& pasta) {
+    QStringList naPasta;
+    for (const QString& argumento : argumentos) naPasta << QString(argumento).replace("%1", pasta);
+    return naPasta;
+}
+
 TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
     Escreve("ruim.qtz", "{}");
     ASSERT_TRUE(Form().SalvaCena(Caminho("boa.qtz")));
@@ -96,8 +102,7 @@ TEST_F(Programa, AFailureIsToldOnStandardErrorWithExitCode1) {
         {{"--desconhecida"}, "desconhecida"},
     };
     for (const TCasoFalha& caso : casos) {
-        QStringList argumentos;
-        for (const QString& argumento : caso.argumentos) argumentos << QString(argumento).replace("%1", Caminho(""));
+        const QStringList argumentos = NaPasta(caso.argumentos, Caminho(""));
         SCOPED_TRACE(argumentos.join(' ').toStdString());
         const TSaida saida = Roda(argumentos);
         EXPECT_EQ(saida.Codigo, 1);
@@ -128,8 +133,7 @@ TEST_F(Programa, AnOutputThatIsTheInputOrEmptyIsRefused) {
         {{"--exportar-imagem=", "%1/cena.svg"}, "SAIDA"},
     };
     for (const TCasoFalha& caso : casos) {
-        QStringList argumentos;
-        for (const QString& argumento : caso.argumentos) argumentos << QString(argumento).replace("%1", Caminho(""));
+        const QStringList argumentos = NaPasta(caso.argumentos, Caminho(""));
         SCOPED_TRACE(argumentos.join(' ').toStdString());
         const TSaida saida = Roda(argumentos);
         EXPECT_EQ(saida.Codigo, 1);

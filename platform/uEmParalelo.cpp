@@ -1,4 +1,4 @@
-#include "files/uEmParalelo.h"
+#include "platform/uEmParalelo.h"
 
 #include <algorithm>
 #include <atomic>
