@@ -4,13 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "raster/uPathSvg.h"
 #include "raster/uRedesenho.h"
 
 namespace {
-
-// Qt's own SVG renderer reads at most 32,767 commands of a path and drops the rest
-// (a guard against corrupt files), so a colour's segments go in paths of this many.
-constexpr int MaxSegmentosPorPath = 16000;
 
 // A pixel's centre, in half pixels.
 long long Centro(int x) { return 2LL * x + 1; }
@@ -35,11 +32,11 @@ void TDesenhistaSvg::CorCaneta(TCor cor) {
 }
 
 void TDesenhistaSvg::Conclui() {
-    if (tracando_) {
-        texto_.FechaForma();
+    if (!segmentos_.empty()) {
+        texto_.AbreGrupo(cor_, std::nullopt);
+        EscrevePaths(texto_, segmentos_);
         texto_.FechaGrupo();
-        tracando_ = false;
-        segmentosNoPath_ = 0;
+        segmentos_.clear();
     }
     if (!pixels_.empty()) {
         // Squares on whole pixels in one colour: the same one twice adds nothing, and
@@ -68,29 +65,10 @@ void TDesenhistaSvg::DesenhaPonto(double x, double y) {
 }
 
 void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) {
-    if (a.X == b.X && a.Y == b.Y) {
-        // A stroke of no length shows nothing in most viewers: the pixel itself.
-        pixels_.push_back(a);
-        return;
-    }
-    char texto[2 * 50];
-    char* p = texto;
-    if (!tracando_) {
-        texto_.AbreGrupo(cor_, std::nullopt);
-        texto_.AbrePath();
-        tracando_ = true;
-    } else if (segmentosNoPath_ == MaxSegmentosPorPath) {
-        texto_.FechaForma();
-        texto_.AbrePath();
-        segmentosNoPath_ = 0;
-    } else {
-        *p++ = ' ';
-    }
-    ++segmentosNoPath_;
-    p = EscreveCentro(p, 'M', a);
-    *p++ = ' ';
-    p = EscreveCentro(p, 'L', b);
-    texto_.Acrescenta(texto, p - texto);
+    if (a.X == b.X && a.Y == b.Y)
+        pixels_.push_back(a);  // a stroke of no length shows nothing in most viewers: the pixel itself
+    else
+        segmentos_.push_back({a, b});
 }
 
 void TDesenhistaSvg::DesenhaSegmentos(std::span<const TParDePixels> segmentos) {

@@ -37,7 +37,6 @@ private:
     TTextoSvg& texto_;
     TViewport viewport_;
     TCor cor_ = Cores::Preto;
-    bool tracando_ = false;       // the colour's path is open in the text
-    int segmentosNoPath_ = 0;     // with so many segments
-    std::vector<TPixel> pixels_;  // and its segments of one pixel, written after it
+    std::vector<TParDePixels> segmentos_;  // of the colour, still to be written
+    std::vector<TPixel> pixels_;           // and its segments of one pixel, written after them
 };
