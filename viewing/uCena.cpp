@@ -90,13 +90,14 @@ void TCena::Rastreia(const TObjeto* alvo) {
 
 void TCena::EsqueceVisiveis() {
     visiveis_.clear();  // no entry may outlive the object it refers to
-    slotsVisiveis_.clear();
+    indicesVisiveis_.clear();
     numVisiveis_ = 0;
     numPreenchimentos_ = 0;
 }
 
 const TObjeto& TCena::Visiveis(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
+    if (const TObjeto* referido = indicesVisiveis_[static_cast<std::size_t>(i - 1)].Referido) return *referido;
     return std::visit(
         [](const auto& entrada) -> const TObjeto& {
             using TTipo = std::decay_t<decltype(entrada)>;
@@ -112,15 +113,12 @@ const TObjeto& TCena::Visiveis(int i) const {
 
 TClasse TCena::ClasseVisivel(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
-    const TVisivel& entrada = visiveis_[static_cast<std::size_t>(i - 1)];
-    if (const auto* referencia = std::get_if<TReferencia>(&entrada)) return referencia->Classe;
-    if (std::holds_alternative<TPreenchido>(entrada)) return TClasse::Poligono;
-    return std::holds_alternative<TPonto>(entrada) ? TClasse::Ponto : TClasse::Reta;
+    return indicesVisiveis_[static_cast<std::size_t>(i - 1)].Classe;
 }
 
 int TCena::SlotVisivel(int i) const {
     VerificaSlot(i, NumVisiveis(), "Visiveis");
-    return slotsVisiveis_[static_cast<std::size_t>(i - 1)];
+    return indicesVisiveis_[static_cast<std::size_t>(i - 1)].Slot;
 }
 
 const std::vector<TXYZ>& TCena::Preenchimento(int i) const {
@@ -130,12 +128,12 @@ const std::vector<TXYZ>& TCena::Preenchimento(int i) const {
     return preenchimentos_[preenchido->Indice];
 }
 
-TCena::TVisivel& TCena::ProximoVisivel(int slot) {
+TCena::TVisivel& TCena::ProximoVisivel(int slot, TClasse classe, const TObjeto* referido) {
     if (static_cast<std::size_t>(numVisiveis_) == visiveis_.size()) {
         visiveis_.emplace_back(TReferencia{nullptr, TClasse::Outra});
-        slotsVisiveis_.push_back(0);
+        indicesVisiveis_.emplace_back();
     }
-    slotsVisiveis_[static_cast<std::size_t>(numVisiveis_)] = slot;
+    indicesVisiveis_[static_cast<std::size_t>(numVisiveis_)] = {referido, slot, classe};
     return visiveis_[static_cast<std::size_t>(numVisiveis_++)];
 }
 
@@ -165,7 +163,9 @@ void TCena::MontaVisiveis() {
             case TClasse::Bezier:
             case TClasse::Spline:
             case TClasse::WireFrame:
-            case TClasse::Superficie: ProximoVisivel(slot) = TReferencia{&objeto, entrada.Classe}; break;
+            case TClasse::Superficie:
+                ProximoVisivel(slot, entrada.Classe, &objeto) = TReferencia{&objeto, entrada.Classe};
+                break;
             case TClasse::Outra: break;
         }
     }
@@ -175,10 +175,10 @@ void TCena::AdicionaPonto(const TPipeline& pipeline, int slotObjeto, const TPont
     TXYZ visto = Coordenadas(ponto);
     if (!pipeline.Ponto(visto)) return;
     if (!Perspectiva) {
-        ProximoVisivel(slotObjeto) = TReferencia{&ponto, TClasse::Ponto};
+        ProximoVisivel(slotObjeto, TClasse::Ponto, &ponto) = TReferencia{&ponto, TClasse::Ponto};
         return;
     }
-    TVisivel& slot = ProximoVisivel(slotObjeto);
+    TVisivel& slot = ProximoVisivel(slotObjeto, TClasse::Ponto, nullptr);
     if (auto* projetado = std::get_if<TPonto>(&slot)) {
         projetado->X = visto.X;
         projetado->Y = visto.Y;
@@ -192,7 +192,7 @@ void TCena::AdicionaPonto(const TPipeline& pipeline, int slotObjeto, const TPont
 void TCena::AdicionaReta(const TPipeline& pipeline, int slotObjeto, const TObjeto& origem, const std::string& nome,
                          TXYZ a, TXYZ b) {
     if (!pipeline.Segmento(a, b)) return;
-    TVisivel& slot = ProximoVisivel(slotObjeto);
+    TVisivel& slot = ProximoVisivel(slotObjeto, TClasse::Reta, nullptr);
     TReta* reta = std::get_if<TReta>(&slot);
     if (reta) {
         reta->Nome = nome;  // reuses the slot's storage
@@ -214,7 +214,7 @@ void TCena::AdicionaPreenchimento(const TPipeline& pipeline, int slot, const TPo
     if (visivel.empty()) return;
     if (numPreenchimentos_ == preenchimentos_.size()) preenchimentos_.emplace_back();
     preenchimentos_[numPreenchimentos_].assign(visivel.begin(), visivel.end());  // reuses its storage
-    ProximoVisivel(slot) = TPreenchido{&poligono, numPreenchimentos_++};
+    ProximoVisivel(slot, TClasse::Poligono, &poligono) = TPreenchido{&poligono, numPreenchimentos_++};
 }
 
 void TCena::AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono) {

@@ -112,16 +112,25 @@ private:
                       TXYZ b);
     void AdicionaPreenchimento(const TPipeline& pipeline, int slot, const TPoligono& poligono);
     void AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono);
-    // The next entry of the visible list, showing the display-file slot. Slots are
-    // overwritten in place, so that a rebuild of a scene that has not changed reuses
-    // every name's storage and allocates nothing.
-    TVisivel& ProximoVisivel(int slot);
+    // The next entry of the visible list, showing the display-file slot, of the
+    // class given, referring to the object given (none for an entry that holds its
+    // own). Slots are overwritten in place, so that a rebuild of a scene that has
+    // not changed reuses every name's storage and allocates nothing.
+    TVisivel& ProximoVisivel(int slot, TClasse classe, const TObjeto* referido);
     void EsqueceVisiveis();
 
     TWindow window_;
     std::vector<TEntrada> displayFile_;
     std::vector<TVisivel> visiveis_;  // slots 1..numVisiveis_ are the list; the rest are storage
-    std::vector<int> slotsVisiveis_;  // beside visiveis_, entry for entry
+    // Beside visiveis_, entry for entry, what the drawing asks of every entry: an
+    // entry is hundreds of bytes, and a large model's list is read through here
+    // several times per redraw.
+    struct TIndiceVisivel {
+        const TObjeto* Referido;  // none when the entry holds its own object
+        int Slot;
+        TClasse Classe;
+    };
+    std::vector<TIndiceVisivel> indicesVisiveis_;
     int numVisiveis_ = 0;
     // The fills of the rebuild's filled polygons: 0..numPreenchimentos_ − 1 are in
     // use, the rest storage kept for the next rebuild.

@@ -81,8 +81,8 @@ void Antecipa(const void* inicio, std::size_t bytes) {
 }
 
 void AntecipaVertices(const TMatriz& vertices) {
-    Antecipa(vertices.Elementos(),
-             sizeof(double) * static_cast<std::size_t>(vertices.Linhas()) * static_cast<std::size_t>(vertices.Colunas()));
+    const std::size_t elementos = static_cast<std::size_t>(vertices.Linhas()) * static_cast<std::size_t>(vertices.Colunas());
+    Antecipa(vertices.Elementos(), sizeof(double) * elementos);
 }
 
 // A block's wireframes are as many as hold about this many links: enough that
