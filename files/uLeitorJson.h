@@ -128,9 +128,10 @@ private:
     // instead, which the parser told as erro.
     double NumeroNaoJson(simdjson::error_code erro);
     // Reads the whole value, whatever it holds, nested at most MaiorAninhamento deep
-    // below it: each level is a call.
+    // below it: each level is a call. The values checked lie a few levels below the
+    // root, and the parser follows at most 1024 from there.
     void Confere(int nivel = 0);
-    static constexpr int MaiorAninhamento = 1024;
+    static constexpr int MaiorAninhamento = 1000;
     // Steps over a value that was read in an earlier pass over its object.
     void PassaPorLido();
 
