@@ -32,6 +32,13 @@ void TDesenhistaSvg::CorCaneta(TCor cor) {
 }
 
 void TDesenhistaSvg::Conclui() {
+    // A stroke of no length shows nothing in most viewers: the pixel itself.
+    const auto semComprimento = [this](const TParDePixels& s) {
+        const bool ponto = s.A.X == s.B.X && s.A.Y == s.B.Y;
+        if (ponto) pixels_.push_back(s.A);
+        return ponto;
+    };
+    segmentos_.erase(std::remove_if(segmentos_.begin(), segmentos_.end(), semComprimento), segmentos_.end());
     if (!segmentos_.empty()) {
         texto_.AbreGrupo(cor_, std::nullopt);
         EscrevePaths(texto_, segmentos_);
@@ -64,15 +71,10 @@ void TDesenhistaSvg::DesenhaPonto(double x, double y) {
     texto_.FechaGrupo();
 }
 
-void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) {
-    if (a.X == b.X && a.Y == b.Y)
-        pixels_.push_back(a);  // a stroke of no length shows nothing in most viewers: the pixel itself
-    else
-        segmentos_.push_back({a, b});
-}
+void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) { segmentos_.push_back({a, b}); }
 
 void TDesenhistaSvg::DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
-    for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
+    segmentos_.insert(segmentos_.end(), segmentos.begin(), segmentos.end());
 }
 
 void TDesenhistaSvg::Moldura(TCor cor) {

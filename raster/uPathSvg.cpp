@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view Abertura = "<path d=\"", Fechamento = "\"/>\n";
 // A step between two ints: a sign and ten digits.
 constexpr std::size_t MaxPasso = 11;
-// "m", "l", four steps and two spaces.
-constexpr std::size_t MaxPorSegmento = 2 + 4 * MaxPasso + 2;
+// "m", four steps and three spaces.
+constexpr std::size_t MaxPorSegmento = 1 + 4 * MaxPasso + 3;
 // "M" and a centre in halves, with its space.
 constexpr std::size_t MaxInicio = 1 + 2 * 23 + 1;
 
@@ -50,32 +50,35 @@ char* EscreveInteiro(char* p, long long n) {
     return std::copy(d, fim, p);
 }
 
-// The second number of a pair: its minus sign parts it from the first, else a space.
-char* EscreveSegundo(char* p, long long n) {
+// A number after another: its minus sign parts them, else a space.
+char* EscreveSeguinte(char* p, long long n) {
     if (n >= 0) *p++ = ' ';
     return EscreveInteiro(p, n);
 }
 
-// The step from one pixel to another, in whole pixels.
+// The step from one pixel to another in whole pixels, after a command letter.
 char* EscrevePasso(char* p, char comando, TPixel de, TPixel para) {
     *p++ = comando;
     p = EscreveInteiro(p, 0LL + para.X - de.X);
-    return EscreveSegundo(p, 0LL + para.Y - de.Y);
+    return EscreveSeguinte(p, 0LL + para.Y - de.Y);
 }
 
-// One path of at most MaxBytes(segmentos.size()) bytes at p; returns its end.
+// One path of at most MaxBytes(segmentos.size()) bytes at p; returns its end. Each
+// segment is a subpath of its own, as its caps need: a move to its start, then a
+// line to its end. After a relative move, the line's step follows without a letter.
 char* EscrevePath(char* p, std::span<const TParDePixels> segmentos) {
     p = Copia(p, Abertura);
-    const TPixel inicio = segmentos.front().A;
+    const TParDePixels& primeiro = segmentos.front();
     *p++ = 'M';
-    p = EscreveMeios(p, 2LL * inicio.X + 1);
-    if (inicio.Y >= 0) *p++ = ' ';
-    p = EscreveMeios(p, 2LL * inicio.Y + 1);
-    TPixel atual = inicio;
-    for (const TParDePixels& s : segmentos) {
-        // Each segment is a subpath of its own, as its caps need.
-        if (&s != &segmentos.front()) p = EscrevePasso(p, 'm', atual, s.A);
-        p = EscrevePasso(p, 'l', s.A, s.B);
+    p = EscreveMeios(p, 2LL * primeiro.A.X + 1);
+    if (primeiro.A.Y >= 0) *p++ = ' ';
+    p = EscreveMeios(p, 2LL * primeiro.A.Y + 1);
+    p = EscrevePasso(p, 'l', primeiro.A, primeiro.B);
+    TPixel atual = primeiro.B;
+    for (const TParDePixels& s : segmentos.subspan(1)) {
+        p = EscrevePasso(p, 'm', atual, s.A);
+        p = EscreveSeguinte(p, 0LL + s.B.X - s.A.X);
+        p = EscreveSeguinte(p, 0LL + s.B.Y - s.A.Y);
         atual = s.B;
     }
     return Copia(p, Fechamento);

@@ -137,14 +137,16 @@ struct TSegmentoLido {
 };
 
 // The segments of a path's d, in order. Each subpath is one moveto and one lineto,
-// absolute (M, L) or a step from the point before (m, l); numbers are parted by
-// white space, a comma or their own minus sign. Anything else fails the test.
+// absolute (M, L) or a step from the point before (m, l); the lineto's letter may be
+// left out after the moveto. Numbers are parted by white space, a comma or their own
+// minus sign. Anything else fails the test.
 std::vector<TSegmentoLido> SegmentosDoPath(const QString& d) {
     std::vector<TSegmentoLido> segmentos;
     double x = 0, y = 0;
     qsizetype i = 0;
     const auto separa = [&] {
         while (i < d.size() && (d[i].isSpace() || d[i] == QLatin1Char(','))) ++i;
+        return i < d.size();
     };
     const auto numero = [&]() -> double {
         separa();
@@ -156,24 +158,25 @@ std::vector<TSegmentoLido> SegmentosDoPath(const QString& d) {
         EXPECT_TRUE(ok) << "no number at " << inicio << " of " << d.toStdString();
         return valor;
     };
-    // One command of the pair, to the point it names.
-    const auto vai = [&](QChar absoluto) {
-        separa();
-        if (i == d.size()) return false;
-        const QChar comando = d[i++];
-        EXPECT_EQ(comando.toUpper(), absoluto) << "at " << i - 1 << " of " << d.toStdString();
-        const bool relativo = comando != absoluto && !(segmentos.empty() && comando == QLatin1Char('m'));
+    // The next letter, which must be this command's: whether it is the relative one.
+    const auto comando = [&](QChar absoluto) {
+        const QChar letra = d[i++];
+        EXPECT_EQ(letra.toUpper(), absoluto) << "at " << i - 1 << " of " << d.toStdString();
+        return letra != absoluto;
+    };
+    // A point, or a step from the one before.
+    const auto ponto = [&](bool relativo) {
         const double nx = numero(), ny = numero();
         x = relativo ? x + nx : nx;
         y = relativo ? y + ny : ny;
-        return true;
     };
-    while (vai(QLatin1Char('M'))) {
+    while (separa()) {
+        // A path's first m is absolute; a lineto without its letter is of the moveto's kind.
+        bool relativo = comando(QLatin1Char('M'));
+        ponto(relativo && !segmentos.empty());
         const double x1 = x, y1 = y;
-        if (!vai(QLatin1Char('L'))) {
-            ADD_FAILURE() << "a moveto alone ends " << d.toStdString();
-            break;
-        }
+        if (separa() && d[i].isLetter()) relativo = comando(QLatin1Char('L'));
+        ponto(relativo);
         segmentos.push_back({x1, y1, x, y});
     }
     return segmentos;
