@@ -46,14 +46,14 @@ void TDesenhistaSvg::Conclui() {
         segmentos_.clear();
     }
     if (!pixels_.empty()) {
-        // Squares on whole pixels in one colour: the same one twice adds nothing, and
-        // their order changes nothing.
+        // Squares on whole pixels in one colour: the same one twice adds nothing and
+        // their order changes nothing, so they go by rows, where neighbours are one run.
         const auto antes = [](TPixel a, TPixel b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; };
         const auto mesmo = [](TPixel a, TPixel b) { return a.X == b.X && a.Y == b.Y; };
         std::sort(pixels_.begin(), pixels_.end(), antes);
         pixels_.erase(std::unique(pixels_.begin(), pixels_.end(), mesmo), pixels_.end());
         texto_.AbreGrupo(std::nullopt, cor_);
-        for (const TPixel& p : pixels_) texto_.Retangulo(2LL * p.X, 2LL * p.Y, 2, 2);
+        EscrevePixels(texto_, pixels_);
         texto_.FechaGrupo();
         pixels_.clear();
     }
