@@ -32,6 +32,13 @@ void TDesenhistaSvg::CorCaneta(TCor cor) {
 }
 
 void TDesenhistaSvg::Conclui() {
+    // A stroke of no length shows nothing in most viewers: the pixel itself.
+    const auto semComprimento = [this](const TParDePixels& s) {
+        const bool ponto = s.A.X == s.B.X && s.A.Y == s.B.Y;
+        if (ponto) pixels_.push_back(s.A);
+        return ponto;
+    };
+    segmentos_.erase(std::remove_if(segmentos_.begin(), segmentos_.end(), semComprimento), segmentos_.end());
     if (!segmentos_.empty()) {
         texto_.AbreGrupo(cor_, std::nullopt);
         EscrevePaths(texto_, segmentos_);
@@ -39,14 +46,14 @@ void TDesenhistaSvg::Conclui() {
         segmentos_.clear();
     }
     if (!pixels_.empty()) {
-        // Squares on whole pixels in one colour: the same one twice adds nothing, and
-        // their order changes nothing.
+        // Squares on whole pixels in one colour: the same one twice adds nothing and
+        // their order changes nothing, so they go by rows, where neighbours are one run.
         const auto antes = [](TPixel a, TPixel b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; };
         const auto mesmo = [](TPixel a, TPixel b) { return a.X == b.X && a.Y == b.Y; };
         std::sort(pixels_.begin(), pixels_.end(), antes);
         pixels_.erase(std::unique(pixels_.begin(), pixels_.end(), mesmo), pixels_.end());
         texto_.AbreGrupo(std::nullopt, cor_);
-        for (const TPixel& p : pixels_) texto_.Retangulo(2LL * p.X, 2LL * p.Y, 2, 2);
+        EscrevePixels(texto_, pixels_);
         texto_.FechaGrupo();
         pixels_.clear();
     }
@@ -64,15 +71,10 @@ void TDesenhistaSvg::DesenhaPonto(double x, double y) {
     texto_.FechaGrupo();
 }
 
-void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) {
-    if (a.X == b.X && a.Y == b.Y)
-        pixels_.push_back(a);  // a stroke of no length shows nothing in most viewers: the pixel itself
-    else
-        segmentos_.push_back({a, b});
-}
+void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) { segmentos_.push_back({a, b}); }
 
 void TDesenhistaSvg::DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
-    for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
+    segmentos_.insert(segmentos_.end(), segmentos.begin(), segmentos.end());
 }
 
 void TDesenhistaSvg::Moldura(TCor cor) {

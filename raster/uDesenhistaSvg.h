@@ -30,6 +30,9 @@ public:
 
     // The frame's outline, the second corner exclusive as on the canvas.
     void Moldura(TCor cor);
+    // Room kept ahead for about so many segments of one colour, which are held until
+    // the colour ends (room never written costs no memory).
+    void Reserva(std::size_t segmentos) { segmentos_.reserve(segmentos); }
     // Writes what is still held of the last colour: before the text ends.
     void Conclui();
 

@@ -43,6 +43,7 @@ std::string Svg(TCena& cena, const TViewport& viewport, const QString& caminho) 
     svg.FechaGrupo();
     TDesenhistaSvg desenhista(svg, viewport, cena.Window());
     desenhista.Moldura(Cores::Azul);
+    desenhista.Reserva(NumCoordenadas(cena) / 2);
     cena.MontaVisiveis();
     DesenhaVisiveis(cena, desenhista);
     desenhista.Conclui();

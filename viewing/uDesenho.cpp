@@ -149,12 +149,23 @@ void Spline(const TDesenho& desenho, const TSpline& curva) {
     }
 }
 
+// Nothing within the hull of the first rows of an object's point matrix is seen: in
+// parallel mode the box the object keeps of them answers, in perspective mode (a
+// box of the projected points) every row is read.
+template <class Objeto>
+bool LinhasInvisiveis(const TPipeline& pipeline, const Objeto& objeto, const TMatriz& pontos, int linhas) {
+    TCaixaVisao caixa(pipeline);
+    if (!pipeline.Perspectiva() && pontos.Colunas() >= 3)
+        caixa.IncluiEmParalelo(objeto.Caixa());
+    else
+        for (int i = 1; i <= linhas; ++i) caixa.Inclui(Linha(pontos, i));
+    return caixa.Invisivel();
+}
+
 // The patch lies within the hull of its control points (the blending functions are
 // weights that sum to 1 on the sampled range).
 void Superficie(const TDesenho& desenho, const TSuperficie& superficie) {
-    TCaixaVisao caixa(desenho.Pipeline);
-    for (int i = 1; i <= TSuperficie::NumPontosControle; ++i) caixa.Inclui(Linha(superficie.MatrizPontos, i));
-    if (caixa.Invisivel()) return;
+    if (LinhasInvisiveis(desenho.Pipeline, superficie, superficie.MatrizPontos, TSuperficie::NumPontosControle)) return;
     TXYZ anterior{};
     superficie.PercorreMalha(10, 10, 50, [&](const TXYZ& p, bool primeiroDaPolilinha) {
         if (!primeiroDaPolilinha) desenho.Segmento(anterior, p);
@@ -214,17 +225,15 @@ void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto, int entrada = 0
         if (const std::optional<std::span<const TParLigado>> pares = objeto.ParesLigados()) {
             TPixel pixels[MaxVerticesVistos];
             std::uint8_t diretosDoVertice[MaxVerticesVistos];
-            const TVisaoDosVertices visao = VeVertices(desenho.Pipeline, desenho.Pixels->Mapeamento(),
-                                                       objeto.MatrizVertices, pixels, diretosDoVertice);
+            const TVisaoDosVertices visao =
+                VeVertices(desenho.Pipeline, desenho.Pixels->Mapeamento(), objeto, pixels, diretosDoVertice);
             LigacoesVistas(desenho, objeto, *pares, {pixels, diretosDoVertice, visao});
             return;
         }
     }
     const int n = objeto.QuantidadeVertices();
     const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
-    TCaixaVisao caixa(desenho.Pipeline);
-    for (int i = 1; i <= n; ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
-    if (caixa.Invisivel()) return;
+    if (LinhasInvisiveis(desenho.Pipeline, objeto, objeto.MatrizVertices, n)) return;
     for (int i = 1; i <= n; ++i) {
         const TXYZ p = Linha(objeto.MatrizVertices, i);
         const double* ligacoes = objeto.MatrizLigacoes.Linha(i);

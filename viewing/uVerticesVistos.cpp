@@ -96,20 +96,33 @@ constexpr std::size_t Ajudantes = 3;
 
 }  // namespace
 
-TVisaoDosVertices VeVertices(const TPipeline& pipeline, const TMapeamento& mapeamento, const TMatriz& vertices,
+TVisaoDosVertices VeVertices(const TPipeline& pipeline, const TMapeamento& mapeamento, const TObjeto3d& objeto,
                              TPixel* pixels, std::uint8_t* diretos) {
+    const TMatriz& vertices = objeto.MatrizVertices;
+    // A wireframe wholly inside is never invisible: in parallel mode the box it
+    // keeps comes first, and spares the pass to one that is; in perspective mode
+    // (a box of the projections) it is needed only when some vertex is not direct.
+    const bool caixaGuardada = !pipeline.Perspectiva();
+    const auto invisivel = [&] {
+        TCaixaVisao caixa(pipeline);
+        if (caixaGuardada) {
+            caixa.IncluiEmParalelo(objeto.Caixa());
+        } else {
+            for (int i = 1; i <= vertices.Linhas(); ++i) {
+                const double* linha = vertices.Linha(i);
+                caixa.Inclui({linha[0], linha[1], linha[2]});
+            }
+        }
+        return caixa.Invisivel();
+    };
+    if (caixaGuardada && invisivel()) return TVisaoDosVertices::Invisivel;
     if (TodosDiretos(pipeline, mapeamento, vertices, pixels, diretos)) return TVisaoDosVertices::Diretos;
-    TCaixaVisao caixa(pipeline);
-    for (int i = 1; i <= vertices.Linhas(); ++i) {
-        const double* linha = vertices.Linha(i);
-        caixa.Inclui({linha[0], linha[1], linha[2]});
-    }
-    return caixa.Invisivel() ? TVisaoDosVertices::Invisivel : TVisaoDosVertices::Misturados;
+    return !caixaGuardada && invisivel() ? TVisaoDosVertices::Invisivel : TVisaoDosVertices::Misturados;
 }
 
 // A wireframe to work out: its vertices, its links and where its results go.
 struct TTrabalho {
-    const TMatriz* Vertices;
+    const TObjeto3d* Objeto;
     std::span<const TParLigado> Pares;
     std::size_t Inicio;  // of its links in the room for all of them
     int Entrada;         // in the visible list
@@ -157,7 +170,7 @@ TVerticesDaCena::TVerticesDaCena(const TCena& cena, const TPipeline& pipeline, c
                 a.Blocos.push_back(a.Trabalhos.size());
                 noBloco = 0;
             }
-            a.Trabalhos.push_back({&matriz, *pares, ligacoes, i, TVisaoDosVertices::Diretos});
+            a.Trabalhos.push_back({&objeto, *pares, ligacoes, i, TVisaoDosVertices::Diretos});
             vertices += static_cast<std::size_t>(n);
             ligacoes += pares->size();
             noBloco += pares->size();
@@ -190,10 +203,10 @@ void TVerticesDaCena::FazBloco(std::size_t bloco) {
         TTrabalho& t = a.Trabalhos[k];
         // A large model is thousands of wireframes, each a few kilobytes wherever
         // the heap put it: the next one's vertices are asked for during this pass.
-        if (k + 1 < numTrabalhos_) AntecipaVertices(*a.Trabalhos[k + 1].Vertices);
+        if (k + 1 < numTrabalhos_) AntecipaVertices(a.Trabalhos[k + 1].Objeto->MatrizVertices);
         TPixel pixels[MaxVerticesVistos];
         std::uint8_t diretos[MaxVerticesVistos];
-        t.Visao = VeVertices(pipeline_, mapeamento_, *t.Vertices, pixels, diretos);
+        t.Visao = VeVertices(pipeline_, mapeamento_, *t.Objeto, pixels, diretos);
         // Only a wireframe wholly direct is handed over ready: the others cross a
         // border, and the drawing takes them link by link.
         if (t.Visao != TVisaoDosVertices::Diretos) continue;

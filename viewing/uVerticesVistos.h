@@ -6,13 +6,13 @@
 #include <span>
 
 #include "model/uMatriz.h"
+#include "model/uObjeto3d.h"
 #include "model/uParesLigados.h"
 #include "platform/uEmParalelo.h"
 #include "viewing/uPipeline.h"
 #include "viewing/uViewport.h"
 
 class TCena;
-class TObjeto;
 
 // What a redraw onto pixels sees of a wireframe's vertices, each vertex worked out
 // once for all its links: the pixel it lands on, and whether it is direct (inside,
@@ -40,9 +40,12 @@ struct TLigacoesVistas {
 // Vertices a wireframe may have for its pass: as many as its link pairs can name.
 inline constexpr int MaxVerticesVistos = TParesLigados::MaxVertices;
 
-// Every row of the matrix (X, Y, Z in its first columns) in one straight pass, with
-// no branch on the vertices, into pixels and diretos (room for every row).
-TVisaoDosVertices VeVertices(const TPipeline& pipeline, const TMapeamento& mapeamento, const TMatriz& vertices,
+// Every vertex of the wireframe (at least three columns) in one straight pass, with
+// no branch on the vertices, into pixels and diretos (room for every vertex); none
+// when the box the wireframe keeps says first that nothing of it is seen. The
+// wireframe's box may be worked out and kept: no other thread may use the
+// wireframe meanwhile.
+TVisaoDosVertices VeVertices(const TPipeline& pipeline, const TMapeamento& mapeamento, const TObjeto3d& objeto,
                              TPixel* pixels, std::uint8_t* diretos);
 
 // The vertex pass and the links of every wireframe in the visible list, worked out
