@@ -91,8 +91,9 @@ void AntecipaVertices(const TMatriz& vertices) {
 constexpr std::size_t LigacoesPorBloco = 3072;
 // Below this many vertices in all, waking the helpers costs more than they save.
 constexpr std::size_t VerticesParaAjudar = 32768;
-// The pass waits on memory: a few helpers keep ahead of the drawing.
-constexpr std::size_t Ajudantes = 3;
+// The pass waits on memory, and a loaded machine holds some helpers back: blocks
+// go to whichever helper is free, so more helpers keep ahead of the drawing.
+constexpr std::size_t Ajudantes = 6;
 
 }  // namespace
 
