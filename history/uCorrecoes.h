@@ -50,6 +50,11 @@ public:
             valor = std::bit_cast<double>(std::bit_cast<std::uint64_t>(valor) + diferenca_);
             Avanca(posicao + 1);
         }
+        // Every noted value at the positions inicio to fim − 1, valores[0] being the
+        // one at inicio: a block put right at once, after the blocks before it.
+        void CorrigeBloco(std::uint64_t inicio, std::uint64_t fim, double* valores) {
+            while (proxima_ < fim) Corrige(proxima_, valores[proxima_ - inicio]);
+        }
 
     private:
         // With nothing more noted, no position is ever the next.

@@ -11,7 +11,7 @@ std::vector<TFaixaDaCena> FaixasDe(const TCena& cena) {
     std::vector<TFaixaDaCena> faixas;
     std::size_t inicio = 0, valores = 0;
     for (int slot = 1, primeiro = 1; slot <= cena.NumObjetos(); ++slot) {
-        valores += NumCoordenadas(cena.DisplayFile(slot));
+        valores += NumCoordenadas(cena, slot);
         if (valores < porFaixa && slot < cena.NumObjetos()) continue;
         faixas.push_back({primeiro, slot, inicio, valores});
         primeiro = slot + 1;
