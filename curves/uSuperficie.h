@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/UPonto.h"
+#include "model/uCaixa.h"
 #include "model/uMatriz.h"
 #include "model/uXYZ.h"
 
@@ -37,7 +38,14 @@ public:
     // The mean of the 16 control points.
     std::optional<TPonto> Centro() const;
 
+    // The box of the control points, kept from one call to the next while
+    // MatrizPontos stays as it is; MatrizPontos needs three columns.
+    const TCaixaDosPontos& Caixa() const { return caixa_.De(MatrizPontos, NumPontosControle); }
+
     static constexpr int NumPontosControle = 16;
+
+private:
+    TCaixaDasLinhas caixa_;
 };
 
 template <class Ponto>

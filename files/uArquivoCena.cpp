@@ -10,6 +10,7 @@
 
 #include "files/uArquivoDisco.h"
 #include "files/uCenaJson.h"
+#include "files/uPaginasGrandes.h"
 #include "model/UPonto.h"
 
 namespace {
@@ -141,6 +142,19 @@ void RecusaSeNaoCouber(const QString& caminho, const QByteArray& texto, std::siz
                                     TextoDeMemoria(memoriaLivre)));
 }
 
+// Makes the parser's index of a text of that size, asking for huge pages for it: the
+// index takes four bytes for each structural character of the text, written once from
+// start to end, and on a large scene its page faults would cost more than the numbers.
+// The index has no accessor of its own; an iterator over an empty list starts at its
+// first entry.
+void PreparaIndice(simdjson::ondemand::parser& leitor, std::size_t tamanho) {
+    if (const simdjson::error_code erro = leitor.allocate(tamanho)) FalhaDoLeitor(erro);
+    static constexpr char Vazio[2 + simdjson::SIMDJSON_PADDING] = "[]";
+    const simdjson::ondemand::json_iterator inicio =
+        Obtido(leitor.iterate_raw(simdjson::padded_string_view(Vazio, 2, sizeof Vazio)));
+    PedePaginasGrandes(inicio.root_position(), tamanho * sizeof(std::uint32_t));
+}
+
 }  // namespace
 
 TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre) {
@@ -150,6 +164,7 @@ TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre) {
     const char* posicao = nullptr;
     try {
         simdjson::ondemand::parser leitor;
+        PreparaIndice(leitor, static_cast<std::size_t>(texto.size()));
         simdjson::ondemand::document documento =
             Obtido(leitor.iterate(texto.constData(), static_cast<std::size_t>(texto.size()),
                                   static_cast<std::size_t>(texto.capacity())));

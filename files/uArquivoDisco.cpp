@@ -17,6 +17,7 @@
 
 #include "files/uErroArquivo.h"
 #include "files/uNomeDoSistema.h"
+#include "files/uPaginasGrandes.h"
 
 namespace {
 
@@ -199,6 +200,7 @@ QByteArray LeArquivo(const QString& caminho, qsizetype folga) {
     if (estado.st_size > MaiorArquivo) RecusaLeitura(caminho, QStringLiteral("é grande demais (mais de 512 MiB)"));
     QByteArray conteudo;
     conteudo.reserve(estado.st_size + folga);
+    PedePaginasGrandes(conteudo.constData(), static_cast<std::size_t>(conteudo.capacity()));
     conteudo.resize(estado.st_size);
     // A file that grew since is read as it was; one that shrank, as it is now.
     qsizetype lidos = 0;

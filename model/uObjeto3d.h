@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/UPonto.h"
+#include "model/uCaixa.h"
 #include "model/uMatriz.h"
 #include "model/uParesLigados.h"
 
@@ -47,6 +48,10 @@ public:
         return pares_.De(MatrizLigacoes, QuantidadeVertices(), MaxLigacoes);
     }
 
+    // The box of the vertices, kept from one call to the next while MatrizVertices
+    // stays as it is; MatrizVertices needs three columns.
+    const TCaixaDosPontos& Caixa() const { return caixa_.De(MatrizVertices, QuantidadeVertices()); }
+
     // Links a vertex record holds (columns 1 to 6 of MatrizLigacoes).
     static constexpr int MaxLigacoes = 6;
     // Records a vertex table holds.
@@ -54,4 +59,5 @@ public:
 
 private:
     mutable TParesLigados pares_;
+    TCaixaDasLinhas caixa_;
 };

@@ -4,13 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "raster/uPathSvg.h"
 #include "raster/uRedesenho.h"
 
 namespace {
-
-// Qt's own SVG renderer reads at most 32,767 commands of a path and drops the rest
-// (a guard against corrupt files), so a colour's segments go in paths of this many.
-constexpr int MaxSegmentosPorPath = 16000;
 
 // A pixel's centre, in half pixels.
 long long Centro(int x) { return 2LL * x + 1; }
@@ -35,11 +32,18 @@ void TDesenhistaSvg::CorCaneta(TCor cor) {
 }
 
 void TDesenhistaSvg::Conclui() {
-    if (tracando_) {
-        texto_.FechaForma();
+    // A stroke of no length shows nothing in most viewers: the pixel itself.
+    const auto semComprimento = [this](const TParDePixels& s) {
+        const bool ponto = s.A.X == s.B.X && s.A.Y == s.B.Y;
+        if (ponto) pixels_.push_back(s.A);
+        return ponto;
+    };
+    segmentos_.erase(std::remove_if(segmentos_.begin(), segmentos_.end(), semComprimento), segmentos_.end());
+    if (!segmentos_.empty()) {
+        texto_.AbreGrupo(cor_, std::nullopt);
+        EscrevePaths(texto_, segmentos_);
         texto_.FechaGrupo();
-        tracando_ = false;
-        segmentosNoPath_ = 0;
+        segmentos_.clear();
     }
     if (!pixels_.empty()) {
         // Squares on whole pixels in one colour: the same one twice adds nothing, and
@@ -67,34 +71,10 @@ void TDesenhistaSvg::DesenhaPonto(double x, double y) {
     texto_.FechaGrupo();
 }
 
-void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) {
-    if (a.X == b.X && a.Y == b.Y) {
-        // A stroke of no length shows nothing in most viewers: the pixel itself.
-        pixels_.push_back(a);
-        return;
-    }
-    char texto[2 * 50];
-    char* p = texto;
-    if (!tracando_) {
-        texto_.AbreGrupo(cor_, std::nullopt);
-        texto_.AbrePath();
-        tracando_ = true;
-    } else if (segmentosNoPath_ == MaxSegmentosPorPath) {
-        texto_.FechaForma();
-        texto_.AbrePath();
-        segmentosNoPath_ = 0;
-    } else {
-        *p++ = ' ';
-    }
-    ++segmentosNoPath_;
-    p = EscreveCentro(p, 'M', a);
-    *p++ = ' ';
-    p = EscreveCentro(p, 'L', b);
-    texto_.Acrescenta(texto, p - texto);
-}
+void TDesenhistaSvg::DesenhaSegmento(TPixel a, TPixel b) { segmentos_.push_back({a, b}); }
 
 void TDesenhistaSvg::DesenhaSegmentos(std::span<const TParDePixels> segmentos) {
-    for (const TParDePixels& s : segmentos) DesenhaSegmento(s.A, s.B);
+    segmentos_.insert(segmentos_.end(), segmentos.begin(), segmentos.end());
 }
 
 void TDesenhistaSvg::Moldura(TCor cor) {

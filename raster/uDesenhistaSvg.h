@@ -30,6 +30,9 @@ public:
 
     // The frame's outline, the second corner exclusive as on the canvas.
     void Moldura(TCor cor);
+    // Room kept ahead for about so many segments of one colour, which are held until
+    // the colour ends (room never written costs no memory).
+    void Reserva(std::size_t segmentos) { segmentos_.reserve(segmentos); }
     // Writes what is still held of the last colour: before the text ends.
     void Conclui();
 
@@ -37,7 +40,6 @@ private:
     TTextoSvg& texto_;
     TViewport viewport_;
     TCor cor_ = Cores::Preto;
-    bool tracando_ = false;       // the colour's path is open in the text
-    int segmentosNoPath_ = 0;     // with so many segments
-    std::vector<TPixel> pixels_;  // and its segments of one pixel, written after it
+    std::vector<TParDePixels> segmentos_;  // of the colour, still to be written
+    std::vector<TPixel> pixels_;           // and its segments of one pixel, written after them
 };

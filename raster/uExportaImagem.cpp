@@ -36,13 +36,14 @@ QByteArray Png(TCena& cena, const TViewport& viewport, const QString& caminho, i
 
 std::string Svg(TCena& cena, const TViewport& viewport, const QString& caminho) {
     TTextoSvg svg(Tamanho, QStringLiteral("QTZ8270"), NomeLegivel(QFileInfo(caminho).fileName()));
-    // A model's segments are about as many as its coordinates, each some 26 bytes.
-    svg.Reserva(32 * NumCoordenadas(cena) + 4096);
+    // A model's segments are about half as many as its coordinates, each some 9 bytes.
+    svg.Reserva(8 * NumCoordenadas(cena) + 4096);
     svg.AbreGrupo(std::nullopt, Cores::Branco);
     svg.Retangulo(0, 0, 2LL * Tamanho.width(), 2LL * Tamanho.height());
     svg.FechaGrupo();
     TDesenhistaSvg desenhista(svg, viewport, cena.Window());
     desenhista.Moldura(Cores::Azul);
+    desenhista.Reserva(NumCoordenadas(cena) / 2);
     cena.MontaVisiveis();
     DesenhaVisiveis(cena, desenhista);
     desenhista.Conclui();

@@ -15,20 +15,21 @@ void TCaixaVisao::IncluiProjetado(const TXYZ& p) {
     naFrente_ = naFrente_ && pipeline_.NaFrente(p);
     if (!naFrente_) return;
     const TXYZ visto = pipeline_.Projeta(p);
-    Estende(x_, visto.X);
-    Estende(y_, visto.Y);
+    caixa_.X.Estende(visto.X);
+    caixa_.Y.Estende(visto.Y);
 }
 
 bool TCaixaVisao::Invisivel() const {
-    if (finitude_ != 0 || z_.Min > z_.Max) return false;
+    const TFaixa &x = caixa_.X, &y = caixa_.Y, &z = caixa_.Z;
+    if (caixa_.Finitude != 0 || z.Min > z.Max) return false;
     const TRetanguloWindow& w = pipeline_.Limites();
     const double magnitude =
         std::max({1.0, std::abs(pipeline_.Distancia()), std::abs(w.XMin), std::abs(w.XMax), std::abs(w.YMin),
-                  std::abs(w.YMax), std::abs(x_.Min), std::abs(x_.Max), std::abs(y_.Min), std::abs(y_.Max),
-                  std::abs(z_.Min), std::abs(z_.Max)});
+                  std::abs(w.YMax), std::abs(x.Min), std::abs(x.Max), std::abs(y.Min), std::abs(y.Max),
+                  std::abs(z.Min), std::abs(z.Max)});
     const double margem = MargemRelativa * magnitude;
-    if (z_.Max < pipeline_.Distancia() - margem) return true;
+    if (z.Max < pipeline_.Distancia() - margem) return true;
     if (pipeline_.Perspectiva() && !naFrente_) return false;
-    return x_.Max < w.XMin - margem || x_.Min > w.XMax + margem || y_.Max < w.YMin - margem ||
-           y_.Min > w.YMax + margem;
+    return x.Max < w.XMin - margem || x.Min > w.XMax + margem || y.Max < w.YMin - margem ||
+           y.Min > w.YMax + margem;
 }

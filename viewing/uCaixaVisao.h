@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
-#include <limits>
 
+#include "model/uCaixa.h"
 #include "model/uXYZ.h"
 #include "viewing/uPipeline.h"
 
@@ -16,15 +16,21 @@ public:
     // Inline and without branches in parallel mode: every point of every curve,
     // surface and wireframe comes through here on every redraw.
     void Inclui(const TXYZ& p) {
-        // Stays 0 while every coordinate is finite; ∞ − ∞ and NaN make it NaN.
-        finitude_ += (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z);
-        Estende(z_, p.Z);
-        if (pipeline_.Perspectiva()) {
-            IncluiProjetado(p);
+        if (!pipeline_.Perspectiva()) {
+            caixa_.Inclui(p.X, p.Y, p.Z);
             return;
         }
-        Estende(x_, p.X);
-        Estende(y_, p.Y);
+        caixa_.Finitude += (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z);
+        caixa_.Z.Estende(p.Z);
+        IncluiProjetado(p);
+    }
+    // Every point within a world box at once: the same as including each of them,
+    // in parallel mode only (in perspective mode the box is of the projections).
+    void IncluiEmParalelo(const TCaixaDosPontos& caixa) {
+        caixa_.Finitude += caixa.Finitude;
+        Junta(caixa_.X, caixa.X);
+        Junta(caixa_.Y, caixa.Y);
+        Junta(caixa_.Z, caixa.Z);
     }
 
     // True when everything within the hull of the points lies behind the near side,
@@ -34,20 +40,15 @@ public:
     bool Invisivel() const;
 
 private:
-    struct TFaixa {
-        double Min = std::numeric_limits<double>::infinity();
-        double Max = -std::numeric_limits<double>::infinity();
-    };
-    static void Estende(TFaixa& faixa, double v) {
-        faixa.Min = std::min(faixa.Min, v);
-        faixa.Max = std::max(faixa.Max, v);
+    static void Junta(TFaixa& faixa, const TFaixa& outra) {
+        faixa.Min = std::min(faixa.Min, outra.Min);
+        faixa.Max = std::max(faixa.Max, outra.Max);
     }
     // In perspective mode the box is of what is drawn, the projected points; once a
     // point is not in front the box is not used for the borders.
     void IncluiProjetado(const TXYZ& p);
 
     const TPipeline& pipeline_;
-    TFaixa x_, y_, z_;
-    double finitude_ = 0;
+    TCaixaDosPontos caixa_;  // X and Y projected in perspective mode
     bool naFrente_ = true;  // every point in front
 };

@@ -148,12 +148,23 @@ void Spline(const TDesenho& desenho, const TSpline& curva) {
     }
 }
 
+// Nothing within the hull of the first rows of an object's point matrix is seen: in
+// parallel mode the box the object keeps of them answers, in perspective mode (a
+// box of the projected points) every row is read.
+template <class Objeto>
+bool LinhasInvisiveis(const TPipeline& pipeline, const Objeto& objeto, const TMatriz& pontos, int linhas) {
+    TCaixaVisao caixa(pipeline);
+    if (!pipeline.Perspectiva() && pontos.Colunas() >= 3)
+        caixa.IncluiEmParalelo(objeto.Caixa());
+    else
+        for (int i = 1; i <= linhas; ++i) caixa.Inclui(Linha(pontos, i));
+    return caixa.Invisivel();
+}
+
 // The patch lies within the hull of its control points (the blending functions are
 // weights that sum to 1 on the sampled range).
 void Superficie(const TDesenho& desenho, const TSuperficie& superficie) {
-    TCaixaVisao caixa(desenho.Pipeline);
-    for (int i = 1; i <= TSuperficie::NumPontosControle; ++i) caixa.Inclui(Linha(superficie.MatrizPontos, i));
-    if (caixa.Invisivel()) return;
+    if (LinhasInvisiveis(desenho.Pipeline, superficie, superficie.MatrizPontos, TSuperficie::NumPontosControle)) return;
     TXYZ anterior{};
     superficie.PercorreMalha(10, 10, 50, [&](const TXYZ& p, bool primeiroDaPolilinha) {
         if (!primeiroDaPolilinha) desenho.Segmento(anterior, p);
@@ -243,6 +254,13 @@ bool VeVertices(const TDesenho& desenho, const TMatriz& vertices, TVerticesVisto
 // links between pixels are handed over together at the end: in the object's one
 // pen, their order changes nothing.
 void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<const TParLigado> pares) {
+    // A wireframe wholly inside is never invisible: the box can come first where it
+    // is kept, and is needed only for the others where it is not.
+    const bool caixaGuardada = !desenho.Pipeline.Perspectiva();
+    const auto invisivel = [&] {
+        return LinhasInvisiveis(desenho.Pipeline, objeto, objeto.MatrizVertices, objeto.QuantidadeVertices());
+    };
+    if (caixaGuardada && invisivel()) return;
     TVerticesVistos vistos;
     const bool todosDiretos = VeVertices(desenho, objeto.MatrizVertices, vistos);
     TParDePixels diretos[TVerticesVistos::Max * TObjeto3d::MaxLigacoes];
@@ -256,9 +274,7 @@ void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<
     if (todosDiretos) {
         for (const TParLigado& par : pares) copia(numDiretos++, par);
     } else {
-        TCaixaVisao caixa(desenho.Pipeline);
-        for (int i = 1; i <= objeto.QuantidadeVertices(); ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
-        if (caixa.Invisivel()) return;
+        if (!caixaGuardada && invisivel()) return;
         for (const TParLigado& par : pares) {
             copia(numDiretos, par);
             const bool direto = vistos.Diretos[par.A] & vistos.Diretos[par.B];
@@ -279,9 +295,7 @@ void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto) {
         }
     const int n = objeto.QuantidadeVertices();
     const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
-    TCaixaVisao caixa(desenho.Pipeline);
-    for (int i = 1; i <= n; ++i) caixa.Inclui(Linha(objeto.MatrizVertices, i));
-    if (caixa.Invisivel()) return;
+    if (LinhasInvisiveis(desenho.Pipeline, objeto, objeto.MatrizVertices, n)) return;
     for (int i = 1; i <= n; ++i) {
         const TXYZ p = Linha(objeto.MatrizVertices, i);
         const double* ligacoes = objeto.MatrizLigacoes.Linha(i);

@@ -19,7 +19,9 @@
 #include "tests/ui/uCenasTeste.h"
 #include "tests/ui/uFormMainTeste.h"
 #include "files/uErroArquivo.h"
+#include "raster/uDesenhistaSvg.h"
 #include "raster/uExportaImagem.h"
+#include "raster/uPathSvg.h"
 #include "raster/uTextoSvg.h"
 #include "viewing/uDesenho.h"
 #include "viewing/uNavegacao.h"
@@ -128,6 +130,58 @@ private:
     QString cor_;
 };
 
+// A segment of a path, its ends in absolute numbers.
+struct TSegmentoLido {
+    double X1, Y1, X2, Y2;
+    friend bool operator==(const TSegmentoLido&, const TSegmentoLido&) = default;
+};
+
+// The segments of a path's d, in order. Each subpath is one moveto and one lineto,
+// absolute (M, L) or a step from the point before (m, l); the lineto's letter may be
+// left out after the moveto. Numbers are parted by white space, a comma or their own
+// minus sign. Anything else fails the test.
+std::vector<TSegmentoLido> SegmentosDoPath(const QString& d) {
+    std::vector<TSegmentoLido> segmentos;
+    double x = 0, y = 0;
+    qsizetype i = 0;
+    const auto separa = [&] {
+        while (i < d.size() && (d[i].isSpace() || d[i] == QLatin1Char(','))) ++i;
+        return i < d.size();
+    };
+    const auto numero = [&]() -> double {
+        separa();
+        const qsizetype inicio = i;
+        if (i < d.size() && d[i] == QLatin1Char('-')) ++i;
+        while (i < d.size() && (d[i].isDigit() || d[i] == QLatin1Char('.'))) ++i;
+        bool ok = false;
+        const double valor = QStringView(d).mid(inicio, i - inicio).toDouble(&ok);
+        EXPECT_TRUE(ok) << "no number at " << inicio << " of " << d.toStdString();
+        return valor;
+    };
+    // The next letter, which must be this command's: whether it is the relative one.
+    const auto comando = [&](QChar absoluto) {
+        const QChar letra = d[i++];
+        EXPECT_EQ(letra.toUpper(), absoluto) << "at " << i - 1 << " of " << d.toStdString();
+        return letra != absoluto;
+    };
+    // A point, or a step from the one before.
+    const auto ponto = [&](bool relativo) {
+        const double nx = numero(), ny = numero();
+        x = relativo ? x + nx : nx;
+        y = relativo ? y + ny : ny;
+    };
+    while (separa()) {
+        // A path's first m is absolute; a lineto without its letter is of the moveto's kind.
+        bool relativo = comando(QLatin1Char('M'));
+        ponto(relativo && !segmentos.empty());
+        const double x1 = x, y1 = y;
+        if (separa() && d[i].isLetter()) relativo = comando(QLatin1Char('L'));
+        ponto(relativo);
+        segmentos.push_back({x1, y1, x, y});
+    }
+    return segmentos;
+}
+
 // The SVG's shapes in order, each with the stroke (or, for a rectangle without one,
 // the fill) of the groups around it.
 std::vector<std::string> Formas(const QString& caminho) {
@@ -152,14 +206,9 @@ std::vector<std::string> Formas(const QString& caminho) {
         } else if (nome == QLatin1StringView("polyline")) {
             formas.push_back(QStringLiteral("polyline %1 %2").arg(canetas.back(), valor("points").trimmed()).toStdString());
         } else if (nome == QLatin1StringView("path")) {
-            // Each "Mx,y Lx,y" of a path is one segment.
-            const QStringList partes = valor("d").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (qsizetype k = 0; k + 1 < partes.size(); k += 2) {
-                EXPECT_TRUE(partes[k].startsWith(QLatin1Char('M')) && partes[k + 1].startsWith(QLatin1Char('L')))
-                    << valor("d").toStdString();
+            for (const TSegmentoLido& s : SegmentosDoPath(valor("d")))
                 formas.push_back(
-                    QStringLiteral("polyline %1 %2 %3").arg(canetas.back(), partes[k].mid(1), partes[k + 1].mid(1)).toStdString());
-            }
+                    QStringLiteral("polyline %1 %2,%3 %4,%5").arg(canetas.back()).arg(s.X1).arg(s.Y1).arg(s.X2).arg(s.Y2).toStdString());
         } else if (nome == QLatin1StringView("circle")) {
             formas.push_back(QStringLiteral("circle %1 %2,%3 r%4 in %5")
                                  .arg(canetas.back(), valor("cx"), valor("cy"), valor("r"), pinceis.back())
@@ -393,6 +442,112 @@ TEST(EscreveMeios, WritesHalvesExactly) {
     for (const auto& caso : casos) {
         char texto[24];
         EXPECT_EQ(std::string(texto, EscreveMeios(texto, caso.Meios)), caso.Texto) << caso.Meios;
+    }
+}
+
+// What a drawer's text holds: each path's segments with the stroke of its group,
+// in order, then "pixel x,y" for each pixel square with its fill; and how many
+// segments each path holds.
+struct TTracosLidos {
+    std::vector<std::pair<QString, TSegmentoLido>> Segmentos;
+    std::vector<QString> Pixels;
+    std::vector<std::size_t> SegmentosPorPath;
+};
+
+TTracosLidos TracosDe(const std::string& texto) {
+    QXmlStreamReader svg(QByteArray::fromStdString(texto));
+    TTracosLidos lidos;
+    QString caneta, pincel;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = svg.attributes();
+        auto valor = [&](const char* nome) { return a.value(QLatin1StringView(nome)).toString(); };
+        if (svg.name() == QLatin1StringView("g")) {
+            caneta = valor("stroke");
+            pincel = valor("fill");
+        } else if (svg.name() == QLatin1StringView("path")) {
+            const std::vector<TSegmentoLido> segmentos = SegmentosDoPath(valor("d"));
+            lidos.SegmentosPorPath.push_back(segmentos.size());
+            for (const TSegmentoLido& s : segmentos) lidos.Segmentos.emplace_back(caneta, s);
+        } else if (svg.name() == QLatin1StringView("rect")) {
+            lidos.Pixels.push_back(QStringLiteral("%1 pixel %2,%3").arg(pincel, valor("x"), valor("y")));
+        }
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    return lidos;
+}
+
+// The drawer's paths give back every segment exactly and in order, between the
+// centres of its pixels: whatever the steps between them (negative, beyond an int,
+// none), across the paths that the cap on segments starts (written side by side)
+// and across changes of pen, with pixels drawn alone among the segments.
+TEST(DesenhistaSvg, PathsGiveBackEverySegmentExactlyInItsPen) {
+    struct TTraco {
+        TCor Cor;
+        std::vector<TParDePixels> Segmentos;
+    };
+    // Steps of up to 300 pixels either way, more of them than two paths hold.
+    std::vector<TParDePixels> muitos;
+    unsigned semente = 12345;
+    const auto sorteio = [&semente] {
+        semente = semente * 1103515245u + 12345u;
+        return int((semente >> 8) % 601) - 300;
+    };
+    for (int i = 0; i < 2 * MaxSegmentosPorPath + 1; ++i) {
+        const TPixel a{sorteio(), sorteio()};
+        muitos.push_back({a, {a.X + sorteio() % 3, a.Y + 1}});
+    }
+    const struct {
+        const char* Nome;
+        std::vector<TTraco> Tracos;
+    } casos[] = {
+        {"steps either way, a pixel among them",
+         {{Cores::Preto, {{{3, 4}, {1, 4}}, {{1, 4}, {1, -2}}, {{-7, -9}, {5, 0}}, {{0, 0}, {0, 0}}, {{5, 0}, {5, 1}}}}}},
+        {"steps beyond an int",
+         {{Cores::Preto,
+           {{{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}}, {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}}, {{INT_MIN, 0}, {INT_MIN + 1, -1}}}}}},
+        {"across the cap", {{Cores::Preto, muitos}}},
+        {"changes of pen",
+         {{Cores::Preto, {{{10, 10}, {12, 11}}, {{4, 4}, {4, 4}}}},
+          {Cores::Vermelho, {{{12, 11}, {13, 9}}, {{-1, -1}, {0, -1}}}},
+          {Cores::Preto, {{{13, 9}, {10, 10}}}}}},
+    };
+    const TWindow window(-100, 100, -100, 100);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TTextoSvg texto(QSize(ViewPort::Largura, ViewPort::Altura), QStringLiteral("t"), QStringLiteral("d"));
+        TDesenhistaSvg desenhista(texto, Limites, window);
+        TTracosLidos esperados;
+        std::size_t paths = 0;
+        for (const TTraco& traco : caso.Tracos) {
+            desenhista.CorCaneta(traco.Cor);
+            desenhista.DesenhaSegmentos(traco.Segmentos);
+            const QString cor = QColor(traco.Cor.R, traco.Cor.G, traco.Cor.B).name();
+            std::size_t comprimento = 0;
+            for (const TParDePixels& s : traco.Segmentos) {
+                if (s.A.X == s.B.X && s.A.Y == s.B.Y) {
+                    esperados.Pixels.push_back(QStringLiteral("%1 pixel %2,%3").arg(cor).arg(s.A.X).arg(s.A.Y));
+                    continue;
+                }
+                ++comprimento;
+                esperados.Segmentos.emplace_back(cor, TSegmentoLido{s.A.X + 0.5, s.A.Y + 0.5, s.B.X + 0.5, s.B.Y + 0.5});
+            }
+            paths += (comprimento + MaxSegmentosPorPath - 1) / MaxSegmentosPorPath;
+        }
+        desenhista.Conclui();
+        const TTracosLidos lidos = TracosDe(texto.Termina());
+        ASSERT_EQ(lidos.Segmentos.size(), esperados.Segmentos.size());
+        const auto diferente = std::mismatch(lidos.Segmentos.begin(), lidos.Segmentos.end(), esperados.Segmentos.begin());
+        if (diferente.first != lidos.Segmentos.end()) {
+            const auto& [caneta, s] = *diferente.first;
+            const auto& [esperada, e] = *diferente.second;
+            ADD_FAILURE() << "segment " << diferente.first - lidos.Segmentos.begin() << ": " << caneta.toStdString() << ' '
+                          << s.X1 << ',' << s.Y1 << ' ' << s.X2 << ',' << s.Y2 << " for " << esperada.toStdString() << ' '
+                          << e.X1 << ',' << e.Y1 << ' ' << e.X2 << ',' << e.Y2;
+        }
+        EXPECT_EQ(lidos.Pixels, esperados.Pixels);
+        EXPECT_EQ(lidos.SegmentosPorPath.size(), paths);
+        EXPECT_LE(*std::max_element(lidos.SegmentosPorPath.begin(), lidos.SegmentosPorPath.end()), std::size_t(MaxSegmentosPorPath));
     }
 }
 
