@@ -29,7 +29,14 @@ public:
     // The value at posicao needs that difference; positions come in increasing
     // order, each below the valores the room was taken for, and a difference of 0
     // notes nothing.
-    void Anota(std::uint64_t posicao, std::uint64_t diferenca);
+    void Anota(std::uint64_t posicao, std::uint64_t diferenca) {
+        if (diferenca == 0) return;
+        Escreve(posicao - proxima_);
+        // Zigzag: small differences of either sign give small numbers.
+        const auto d = static_cast<std::int64_t>(diferenca);
+        Escreve((static_cast<std::uint64_t>(d) << 1) ^ static_cast<std::uint64_t>(d >> 63));
+        proxima_ = posicao + 1;
+    }
     void Anota(std::uint64_t posicao, double exato, double obtido) { Anota(posicao, Diferenca(exato, obtido)); }
     // No more values to note: the spare room is given back when memory allows a
     // copy of what was noted (if not, the notes keep the room they have).
