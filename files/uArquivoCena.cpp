@@ -108,7 +108,7 @@ QString MotivoDoConteudo(const QByteArray& texto, const QString& motivoDoConteud
 // An upper bound of the memory that reading the text takes besides the text itself:
 // the parser's index of it (simdjson keeps four bytes for each byte of text and a
 // buffer of 5/3 of it for the texts' unescaped copies), a point (or a vertex) for
-// each list and an object for each JSON object.
+// each list, an object for each JSON object and what reading them apart takes.
 std::size_t MemoriaDaLeitura(const QByteArray& texto) {
     const auto tamanho = static_cast<std::size_t>(texto.size());
     const char* const bytes = texto.constData();
@@ -129,7 +129,8 @@ std::size_t MemoriaDaLeitura(const QByteArray& texto) {
         objetos += bytes[i] == '{';
     }
     constexpr std::size_t PorObjeto = 512;
-    return tamanho * 4 + tamanho * 5 / 3 + listas * 2 * sizeof(TPonto) + objetos * PorObjeto;
+    return tamanho * 4 + tamanho * 5 / 3 + listas * 2 * sizeof(TPonto) + objetos * PorObjeto +
+           MemoriaDaLeituraEmParalelo(objetos);
 }
 
 // Refuses, before anything is made of it, a text whose reading would not fit.
@@ -155,6 +156,16 @@ void PreparaIndice(simdjson::ondemand::parser& leitor, std::size_t tamanho) {
     PedePaginasGrandes(inicio.root_position(), tamanho * sizeof(std::uint32_t));
 }
 
+simdjson::ondemand::document Documento(simdjson::ondemand::parser& leitor, const QByteArray& texto) {
+    return Obtido(leitor.iterate(texto.constData(), static_cast<std::size_t>(texto.size()),
+                                 static_cast<std::size_t>(texto.capacity())));
+}
+
+TConteudoCena ConteudoDoTexto(simdjson::ondemand::parser& leitor, const QByteArray& texto, TLeituraDosObjetos leitura) {
+    simdjson::ondemand::document documento = Documento(leitor, texto);
+    return LeDocumento(documento, [leitura](TValorJson& raiz) { return ConteudoDoDocumento(raiz, leitura); });
+}
+
 }  // namespace
 
 TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre) {
@@ -165,13 +176,16 @@ TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre) {
     try {
         simdjson::ondemand::parser leitor;
         PreparaIndice(leitor, static_cast<std::size_t>(texto.size()));
-        simdjson::ondemand::document documento =
-            Obtido(leitor.iterate(texto.constData(), static_cast<std::size_t>(texto.size()),
-                                  static_cast<std::size_t>(texto.capacity())));
+        // A text refused when read apart is read again in order, which tells its first
+        // fault and where it lies.
         try {
-            TConteudoCena conteudo = ConteudoDoDocumento(TValorJson(Obtido(documento.get_value())));
-            if (documento.current_location().error() != simdjson::OUT_OF_BOUNDS) throw TFalhaSintaxe{simdjson::TAPE_ERROR};
-            return conteudo;
+            return ConteudoDoTexto(leitor, texto, TLeituraDosObjetos::EmParalelo);
+        } catch (const TFalhaSintaxe&) {
+        } catch (const TFalhaConteudo&) {
+        }
+        simdjson::ondemand::document documento = Documento(leitor, texto);
+        try {
+            return LeDocumento(documento, [](TValorJson& raiz) { return ConteudoDoDocumento(raiz, TLeituraDosObjetos::EmOrdem); });
         } catch (const TFalhaSintaxe&) {
             if (documento.current_location().get(posicao)) posicao = nullptr;
             throw;

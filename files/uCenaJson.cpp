@@ -1,10 +1,12 @@
 #include "files/uCenaJson.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -19,6 +21,8 @@
 #include "model/uReta.h"
 #include "files/uLigacao.h"
 #include "files/uEscritorJson.h"
+#include "platform/uEmParalelo.h"
+#include "platform/uEntregas.h"
 #include "viewing/uClasse.h"
 
 namespace {
@@ -427,6 +431,69 @@ std::unique_ptr<TObjeto> ObjetoLido(TValorJson& json) {
     return ObjetoDaClasse(*classe, json, std::string(json.Campo("nome").Texto()));
 }
 
+// An object whose text is longer is read where it stands: each thread's parser takes
+// some six bytes for each byte of the text it reads.
+constexpr std::size_t MaiorTextoApartado = std::size_t{64} << 10;
+// About so many bytes of the objects' texts are handed over to a thread at a time.
+constexpr std::size_t TextoPorTarefa = std::size_t{256} << 10;
+
+// An object of the display file from its own text, which lies inside the scene's,
+// followed by the rest of it and the room after it that the parser reads into.
+std::unique_ptr<TObjeto> ObjetoDoTexto(simdjson::ondemand::parser& leitor, std::string_view texto) {
+    simdjson::ondemand::document documento =
+        Obtido(leitor.iterate(texto.data(), texto.size(), texto.size() + simdjson::SIMDJSON_PADDING));
+    return LeDocumento(documento, [](TValorJson& objeto) { return ObjetoLido(objeto); });
+}
+
+// A run of the list's objects: the texts of those read apart (empty for one read in
+// its place) and the objects.
+struct TTrecho {
+    std::vector<std::string_view> Textos;
+    std::vector<std::unique_ptr<TObjeto>> Objetos;
+};
+
+// Goes through the list once, handing its objects over in runs of about TextoPorTarefa
+// bytes of text; a small object is only passed over for its text.
+void EntregaTrechos(TValorJson& lista, TEntregas<TTrecho>& trechos) {
+    auto trecho = std::make_unique<TTrecho>();
+    std::size_t tamanho = 0;
+    lista.ParaCadaItem([&](TValorJson& item) {
+        const std::string_view texto = item.TextoDoObjeto();
+        const bool apartado = texto.size() <= MaiorTextoApartado;
+        trecho->Objetos.push_back(apartado ? nullptr : ObjetoLido(item));
+        trecho->Textos.push_back(apartado ? texto : std::string_view());
+        tamanho += texto.size();
+        if (tamanho < TextoPorTarefa) return;
+        trechos.Entrega(std::exchange(trecho, std::make_unique<TTrecho>()));
+        tamanho = 0;
+    });
+    trechos.Entrega(std::move(trecho));
+}
+
+void LeTrechos(TEntregas<TTrecho>& trechos) {
+    simdjson::ondemand::parser leitor;
+    while (TTrecho* trecho = trechos.Proxima())
+        for (std::size_t i = 0; i < trecho->Textos.size(); ++i)
+            if (!trecho->Textos[i].empty()) trecho->Objetos[i] = ObjetoDoTexto(leitor, trecho->Textos[i]);
+}
+
+// The list's objects in order: one thread goes through the list while the others read
+// the runs it hands over, and it joins them when it is through.
+std::vector<std::unique_ptr<TObjeto>> ObjetosEmParalelo(TValorJson& lista) {
+    TEntregas<TTrecho> trechos;
+    EmParalelo(LinhasDeTrabalho(SIZE_MAX), [&](std::size_t tarefa) {
+        if (tarefa == 0) {
+            const auto encerra = qScopeGuard([&] { trechos.Encerra(); });
+            EntregaTrechos(lista, trechos);
+        }
+        LeTrechos(trechos);
+    });
+    std::vector<std::unique_ptr<TObjeto>> objetos;
+    for (const std::unique_ptr<TTrecho>& trecho : trechos.Todas())
+        std::move(trecho->Objetos.begin(), trecho->Objetos.end(), std::back_inserter(objetos));
+    return objetos;
+}
+
 constexpr std::string_view CamposDoCabecalho[] = {"formato", "versao"};
 
 // The header is read before anything else, wherever it is: what it says decides
@@ -527,7 +594,12 @@ std::string TextoDaCena(const TCena& cena) {
     return std::move(json).Saida();
 }
 
-TConteudoCena ConteudoDoDocumento(TValorJson documento) {
+std::size_t MemoriaDaLeituraEmParalelo(std::size_t objetos) {
+    constexpr std::size_t PorParser = 6 * MaiorTextoApartado + 4096;
+    return objetos * (sizeof(std::string_view) + sizeof(std::unique_ptr<TObjeto>)) + LinhasDeTrabalho(SIZE_MAX) * PorParser;
+}
+
+TConteudoCena ConteudoDoDocumento(TValorJson documento, TLeituraDosObjetos leitura) {
     VerificaCabecalho(documento);
     TConteudoCena conteudo;
     std::uint32_t achados = 0;
@@ -550,7 +622,10 @@ TConteudoCena ConteudoDoDocumento(TValorJson documento) {
                 case CampoDistancia: conteudo.Distancia = valor.Numero(); break;
                 case CampoRecorte: conteudo.AlgoritmoRecorte = RecorteLido(valor); break;
                 case CampoObjetos:
-                    valor.ParaCadaItem([&](TValorJson& objeto) { conteudo.Objetos.push_back(ObjetoLido(objeto)); });
+                    if (leitura == TLeituraDosObjetos::EmParalelo)
+                        conteudo.Objetos = ObjetosEmParalelo(valor);
+                    else
+                        valor.ParaCadaItem([&](TValorJson& objeto) { conteudo.Objetos.push_back(ObjetoLido(objeto)); });
                     break;
             }
             achados |= Bit(campo);

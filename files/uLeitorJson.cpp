@@ -133,17 +133,21 @@ std::size_t TValorJson::IndiceDoNome(simdjson::ondemand::field& campo, std::span
     return static_cast<std::size_t>(std::find(nomes.begin(), nomes.end(), nome) - nomes.begin());
 }
 
-void TValorJson::Confere() {
-    switch (Tipo()) {
+// A text nested deeper is refused, as JSON readers do, rather than run out of stack.
+void TValorJson::Confere(int nivel) {
+    const json_type tipo = Tipo();
+    if ((tipo == json_type::object || tipo == json_type::array) && nivel >= MaiorAninhamento)
+        throw TFalhaSintaxe{simdjson::DEPTH_ERROR};
+    switch (tipo) {
         case json_type::object:
             for (auto item : Objeto()) {
                 simdjson::ondemand::field campo = Obtido(std::move(item));
                 Obtido(campo.unescaped_key());
-                TValorJson(campo.value()).Confere();
+                TValorJson(campo.value()).Confere(nivel + 1);
             }
             break;
         case json_type::array:
-            for (auto item : Lista()) TValorJson(Obtido(std::move(item))).Confere();
+            for (auto item : Lista()) TValorJson(Obtido(std::move(item))).Confere(nivel + 1);
             break;
         case json_type::number: Obtido(valor_.get_double()); break;
         case json_type::string: Obtido(valor_.get_string()); break;

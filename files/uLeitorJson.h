@@ -74,6 +74,10 @@ public:
     // Throws "falta o campo" at this object's place.
     [[noreturn]] void FaltaCampo(std::string_view nome) const;
 
+    // The text of an object, from its "{" to its "}", passed over unread: the object
+    // can still be read after it, from its start.
+    std::string_view TextoDoObjeto() { return Obtido(Objeto().raw_json()); }
+
     // The number of items of a list, counted without reading them.
     std::size_t Quantidade();
     // Calls ler(TValorJson&) for each item of a list, in order, up to the first
@@ -123,8 +127,11 @@ private:
     // A number written as a text ("NaN", "-0", ...), or the fault of what is there
     // instead, which the parser told as erro.
     double NumeroNaoJson(simdjson::error_code erro);
-    // Reads the whole value, whatever it holds.
-    void Confere();
+    // Reads the whole value, whatever it holds, nested at most MaiorAninhamento deep
+    // below it: each level is a call. The values checked lie a few levels below the
+    // root, and the parser follows at most 1024 from there.
+    void Confere(int nivel = 0);
+    static constexpr int MaiorAninhamento = 1000;
     // Steps over a value that was read in an earlier pass over its object.
     void PassaPorLido();
 
@@ -136,6 +143,16 @@ private:
     const TValorJson* pai_ = nullptr;
     TPasso passo_{};
 };
+
+// Reads a whole JSON text: ler(TValorJson&) on its root value, whose result is
+// returned when nothing but white space follows that value.
+template <class Ler>
+auto LeDocumento(simdjson::ondemand::document& documento, Ler&& ler) {
+    TValorJson raiz(Obtido(documento.get_value()));
+    auto lido = ler(raiz);
+    if (documento.current_location().error() != simdjson::OUT_OF_BOUNDS) throw TFalhaSintaxe{simdjson::TAPE_ERROR};
+    return lido;
+}
 
 template <class Ler>
 std::uint32_t TValorJson::ParaCadaCampo(std::span<const std::string_view> nomes, Ler&& ler, std::uint32_t lidos) {

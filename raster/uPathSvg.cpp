@@ -14,12 +14,10 @@ constexpr std::string_view Abertura = "<path d=\"", Fechamento = "\"/>\n";
 constexpr std::size_t MaxPasso = 11;
 // "m", four steps and three spaces.
 constexpr std::size_t MaxPorSegmento = 1 + 4 * MaxPasso + 3;
-// "M" and a centre in halves, with its space.
+// "M" and a point in halves, with its space.
 constexpr std::size_t MaxInicio = 1 + 2 * 23 + 1;
-
-std::size_t MaxBytes(std::size_t segmentos) {
-    return Abertura.size() + MaxInicio + MaxPorSegmento * segmentos + Fechamento.size();
-}
+// "m", two steps and their space, "h", a width, "v1h-", the width again and "z".
+constexpr std::size_t MaxPorCorrida = 1 + 2 * MaxPasso + 1 + 1 + MaxPasso + 4 + MaxPasso + 1;
 
 char* Copia(char* p, std::string_view texto) { return std::copy(texto.begin(), texto.end(), p); }
 
@@ -63,11 +61,10 @@ char* EscrevePasso(char* p, char comando, TPixel de, TPixel para) {
     return EscreveSeguinte(p, 0LL + para.Y - de.Y);
 }
 
-// One path of at most MaxBytes(segmentos.size()) bytes at p; returns its end. Each
-// segment is a subpath of its own, as its caps need: a move to its start, then a
-// line to its end. After a relative move, the line's step follows without a letter.
+// One path of segments at p, its end returned. Each segment is a subpath of its
+// own, as its caps need: a move to its start, then a line to its end. After a
+// relative move, the line's step follows without a letter.
 char* EscrevePath(char* p, std::span<const TParDePixels> segmentos) {
-    p = Copia(p, Abertura);
     const TParDePixels& primeiro = segmentos.front();
     *p++ = 'M';
     p = EscreveMeios(p, 2LL * primeiro.A.X + 1);
@@ -81,7 +78,32 @@ char* EscrevePath(char* p, std::span<const TParDePixels> segmentos) {
         p = EscreveSeguinte(p, 0LL + s.B.Y - s.A.Y);
         atual = s.B;
     }
-    return Copia(p, Fechamento);
+    return p;
+}
+
+// One path of pixel runs at p, its end returned. A closed rectangle ends where it
+// began, so the next one's step is from its corner.
+char* EscrevePathDePixels(char* p, std::span<const TPixel> pixels) {
+    TPixel atual = pixels.front();
+    *p++ = 'M';
+    p = EscreveMeios(p, 2LL * atual.X);
+    if (atual.Y >= 0) *p++ = ' ';
+    p = EscreveMeios(p, 2LL * atual.Y);
+    for (std::size_t i = 0; i < pixels.size();) {
+        const TPixel inicio = pixels[i];
+        std::size_t fim = i + 1;
+        while (fim < pixels.size() && pixels[fim].Y == inicio.Y && 0LL + pixels[fim].X - pixels[fim - 1].X == 1) ++fim;
+        if (i > 0) p = EscrevePasso(p, 'm', atual, inicio);
+        const long long largura = static_cast<long long>(fim - i);
+        *p++ = 'h';
+        p = EscreveInteiro(p, largura);
+        p = Copia(p, "v1h-");
+        p = EscreveInteiro(p, largura);
+        *p++ = 'z';
+        atual = inicio;
+        i = fim;
+    }
+    return p;
 }
 
 struct TPedaco {
@@ -89,16 +111,31 @@ struct TPedaco {
     std::size_t Tamanho = 0;
 };
 
+// The items as paths of at most porPath each, written by escreve (at most
+// maxPorItem bytes an item, after the start) side by side and joined in order.
+template <class TItem>
+void EscrevePedacos(TTextoSvg& texto, std::span<const TItem> itens, std::size_t porPath, std::size_t maxPorItem,
+                    char* (*escreve)(char*, std::span<const TItem>)) {
+    std::vector<TPedaco> pedacos((itens.size() + porPath - 1) / porPath);
+    EmParalelo(pedacos.size(), [&](std::size_t i) {
+        const std::span<const TItem> parte = itens.subspan(i * porPath, std::min(porPath, itens.size() - i * porPath));
+        // Room at the bound, left uninitialised: only the bytes written are touched.
+        TPedaco& pedaco = pedacos[i];
+        pedaco.Bytes = std::make_unique_for_overwrite<char[]>(Abertura.size() + MaxInicio + maxPorItem * parte.size() +
+                                                               Fechamento.size());
+        char* p = Copia(pedaco.Bytes.get(), Abertura);
+        p = Copia(escreve(p, parte), Fechamento);
+        pedaco.Tamanho = static_cast<std::size_t>(p - pedaco.Bytes.get());
+    });
+    for (const TPedaco& pedaco : pedacos) texto.Acrescenta(pedaco.Bytes.get(), pedaco.Tamanho);
+}
+
 }  // namespace
 
 void EscrevePaths(TTextoSvg& texto, std::span<const TParDePixels> segmentos) {
-    const std::size_t porPath = MaxSegmentosPorPath;
-    std::vector<TPedaco> pedacos((segmentos.size() + porPath - 1) / porPath);
-    EmParalelo(pedacos.size(), [&](std::size_t i) {
-        const std::span<const TParDePixels> parte = segmentos.subspan(i * porPath, std::min(porPath, segmentos.size() - i * porPath));
-        // Room at the bound, left uninitialised: only the bytes written are touched.
-        pedacos[i].Bytes = std::make_unique_for_overwrite<char[]>(MaxBytes(parte.size()));
-        pedacos[i].Tamanho = static_cast<std::size_t>(EscrevePath(pedacos[i].Bytes.get(), parte) - pedacos[i].Bytes.get());
-    });
-    for (const TPedaco& pedaco : pedacos) texto.Acrescenta(pedaco.Bytes.get(), pedaco.Tamanho);
+    EscrevePedacos(texto, segmentos, MaxSegmentosPorPath, MaxPorSegmento, EscrevePath);
+}
+
+void EscrevePixels(TTextoSvg& texto, std::span<const TPixel> pixels) {
+    EscrevePedacos(texto, pixels, MaxPixelsPorPath, MaxPorCorrida, EscrevePathDePixels);
 }

@@ -9,10 +9,13 @@
 
 namespace {
 
+[[noreturn]] void SlotForaDaLista(int slot, int quantidade, const char* lista) {
+    throw std::out_of_range(std::string(lista) + ": slot " + std::to_string(slot) + " fora de 1.." +
+                            std::to_string(quantidade));
+}
+
 void VerificaSlot(int slot, int quantidade, const char* lista) {
-    if (slot < 1 || slot > quantidade)
-        throw std::out_of_range(std::string(lista) + ": slot " + std::to_string(slot) + " fora de 1.." +
-                                std::to_string(quantidade));
+    if (slot < 1 || slot > quantidade) SlotForaDaLista(slot, quantidade, lista);
 }
 
 TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
@@ -90,58 +93,44 @@ void TCena::Rastreia(const TObjeto* alvo) {
 
 void TCena::EsqueceVisiveis() {
     visiveis_.clear();  // no entry may outlive the object it refers to
-    slotsVisiveis_.clear();
-    numVisiveis_ = 0;
+    numPontosFeitos_ = 0;
+    numRetasFeitas_ = 0;
     numPreenchimentos_ = 0;
 }
 
-const TObjeto& TCena::Visiveis(int i) const {
-    VerificaSlot(i, NumVisiveis(), "Visiveis");
-    return std::visit(
-        [](const auto& entrada) -> const TObjeto& {
-            using TTipo = std::decay_t<decltype(entrada)>;
-            if constexpr (std::is_same_v<TTipo, TReferencia>)
-                return *entrada.Objeto;
-            else if constexpr (std::is_same_v<TTipo, TPreenchido>)
-                return *entrada.Poligono;
-            else
-                return entrada;
-        },
-        visiveis_[static_cast<std::size_t>(i - 1)]);
-}
-
-TClasse TCena::ClasseVisivel(int i) const {
-    VerificaSlot(i, NumVisiveis(), "Visiveis");
-    const TVisivel& entrada = visiveis_[static_cast<std::size_t>(i - 1)];
-    if (const auto* referencia = std::get_if<TReferencia>(&entrada)) return referencia->Classe;
-    if (std::holds_alternative<TPreenchido>(entrada)) return TClasse::Poligono;
-    return std::holds_alternative<TPonto>(entrada) ? TClasse::Ponto : TClasse::Reta;
-}
-
-int TCena::SlotVisivel(int i) const {
-    VerificaSlot(i, NumVisiveis(), "Visiveis");
-    return slotsVisiveis_[static_cast<std::size_t>(i - 1)];
-}
+void TCena::VisivelForaDaLista(int i) const { SlotForaDaLista(i, NumVisiveis(), "Visiveis"); }
 
 const std::vector<TXYZ>& TCena::Preenchimento(int i) const {
-    VerificaSlot(i, NumVisiveis(), "Visiveis");
-    const auto* preenchido = std::get_if<TPreenchido>(&visiveis_[static_cast<std::size_t>(i - 1)]);
-    if (!preenchido) throw std::out_of_range("Visiveis: slot " + std::to_string(i) + " não é um polígono preenchido");
-    return preenchimentos_[preenchido->Indice];
+    const TVisivel& entrada = Entrada(i);
+    if (entrada.Fonte != TFonte::Preenchido)
+        throw std::out_of_range("Visiveis: slot " + std::to_string(i) + " não é um polígono preenchido");
+    return preenchimentos_[entrada.Indice];
 }
 
-TCena::TVisivel& TCena::ProximoVisivel(int slot) {
-    if (static_cast<std::size_t>(numVisiveis_) == visiveis_.size()) {
-        visiveis_.emplace_back(TReferencia{nullptr, TClasse::Outra});
-        slotsVisiveis_.push_back(0);
-    }
-    slotsVisiveis_[static_cast<std::size_t>(numVisiveis_)] = slot;
-    return visiveis_[static_cast<std::size_t>(numVisiveis_++)];
+TPonto& TCena::PontoFeito(const TXYZ& p) {
+    if (numPontosFeitos_ == pontosFeitos_.size()) pontosFeitos_.emplace_back("PontoF", 0, 0, 0);
+    TPonto& ponto = pontosFeitos_[numPontosFeitos_++];
+    ponto.X = p.X;
+    ponto.Y = p.Y;
+    ponto.Z = p.Z;
+    return ponto;
+}
+
+TReta& TCena::RetaFeita(const std::string& nome, const TXYZ& a, const TXYZ& b) {
+    if (numRetasFeitas_ == retasFeitas_.size()) retasFeitas_.emplace_back("", TPonto("", 0, 0, 0), TPonto("", 0, 0, 0));
+    TReta& reta = retasFeitas_[numRetasFeitas_++];
+    reta.Nome = nome;  // reuses the store's storage
+    reta.PontoInicial.X = a.X;
+    reta.PontoInicial.Y = a.Y;
+    reta.PontoInicial.Z = a.Z;
+    reta.PontoFinal.X = b.X;
+    reta.PontoFinal.Y = b.Y;
+    reta.PontoFinal.Z = b.Z;
+    return reta;
 }
 
 void TCena::MontaVisiveis() {
-    numVisiveis_ = 0;
-    numPreenchimentos_ = 0;
+    EsqueceVisiveis();
     rastro_.Passagens.clear();
     rastro_.EtapasPoligono.clear();
     const TPipeline todos = Pipeline();
@@ -165,47 +154,32 @@ void TCena::MontaVisiveis() {
             case TClasse::Bezier:
             case TClasse::Spline:
             case TClasse::WireFrame:
-            case TClasse::Superficie: ProximoVisivel(slot) = TReferencia{&objeto, entrada.Classe}; break;
+            case TClasse::Superficie:
+                visiveis_.push_back({&objeto, 0, slot, entrada.Classe, TFonte::Objeto});
+                break;
             case TClasse::Outra: break;
         }
     }
 }
 
-void TCena::AdicionaPonto(const TPipeline& pipeline, int slotObjeto, const TPonto& ponto) {
+void TCena::AdicionaPonto(const TPipeline& pipeline, int slot, const TPonto& ponto) {
     TXYZ visto = Coordenadas(ponto);
     if (!pipeline.Ponto(visto)) return;
     if (!Perspectiva) {
-        ProximoVisivel(slotObjeto) = TReferencia{&ponto, TClasse::Ponto};
+        visiveis_.push_back({&ponto, 0, slot, TClasse::Ponto, TFonte::Objeto});
         return;
     }
-    TVisivel& slot = ProximoVisivel(slotObjeto);
-    if (auto* projetado = std::get_if<TPonto>(&slot)) {
-        projetado->X = visto.X;
-        projetado->Y = visto.Y;
-        projetado->Z = visto.Z;
-        projetado->Aparencia = ponto.Aparencia;
-    } else {
-        slot.emplace<TPonto>("PontoF", visto.X, visto.Y, visto.Z).Aparencia = ponto.Aparencia;
-    }
+    const auto indice = static_cast<std::uint32_t>(numPontosFeitos_);
+    PontoFeito(visto).Aparencia = ponto.Aparencia;
+    visiveis_.push_back({nullptr, indice, slot, TClasse::Ponto, TFonte::Ponto});
 }
 
-void TCena::AdicionaReta(const TPipeline& pipeline, int slotObjeto, const TObjeto& origem, const std::string& nome,
-                         TXYZ a, TXYZ b) {
+void TCena::AdicionaReta(const TPipeline& pipeline, int slot, const TObjeto& origem, const std::string& nome, TXYZ a,
+                         TXYZ b) {
     if (!pipeline.Segmento(a, b)) return;
-    TVisivel& slot = ProximoVisivel(slotObjeto);
-    TReta* reta = std::get_if<TReta>(&slot);
-    if (reta) {
-        reta->Nome = nome;  // reuses the slot's storage
-        reta->PontoInicial.X = a.X;
-        reta->PontoInicial.Y = a.Y;
-        reta->PontoInicial.Z = a.Z;
-        reta->PontoFinal.X = b.X;
-        reta->PontoFinal.Y = b.Y;
-        reta->PontoFinal.Z = b.Z;
-    } else {
-        reta = &slot.emplace<TReta>(nome, TPonto("", a.X, a.Y, a.Z), TPonto("", b.X, b.Y, b.Z));
-    }
-    reta->Aparencia = origem.Aparencia;
+    const auto indice = static_cast<std::uint32_t>(numRetasFeitas_);
+    RetaFeita(nome, a, b).Aparencia = origem.Aparencia;
+    visiveis_.push_back({nullptr, indice, slot, TClasse::Reta, TFonte::Reta});
 }
 
 void TCena::AdicionaPreenchimento(const TPipeline& pipeline, int slot, const TPoligono& poligono) {
@@ -214,7 +188,8 @@ void TCena::AdicionaPreenchimento(const TPipeline& pipeline, int slot, const TPo
     if (visivel.empty()) return;
     if (numPreenchimentos_ == preenchimentos_.size()) preenchimentos_.emplace_back();
     preenchimentos_[numPreenchimentos_].assign(visivel.begin(), visivel.end());  // reuses its storage
-    ProximoVisivel(slot) = TPreenchido{&poligono, numPreenchimentos_++};
+    visiveis_.push_back({&poligono, static_cast<std::uint32_t>(numPreenchimentos_++), slot, TClasse::Poligono,
+                         TFonte::Preenchido});
 }
 
 void TCena::AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono) {

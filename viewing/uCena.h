@@ -1,7 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "model/uObjeto.h"
@@ -58,14 +58,23 @@ public:
     // a Preenchimento enters first as itself, with its fill (see Preenchimento),
     // then as its edges.
     void MontaVisiveis();
-    int NumVisiveis() const { return numVisiveis_; }
+    int NumVisiveis() const { return static_cast<int>(visiveis_.size()); }
     // A slot outside 1..NumVisiveis() throws std::out_of_range.
-    const TObjeto& Visiveis(int i) const;
+    const TObjeto& Visiveis(int i) const {
+        const TVisivel& entrada = Entrada(i);
+        switch (entrada.Fonte) {
+            case TFonte::Ponto: return pontosFeitos_[entrada.Indice];
+            case TFonte::Reta: return retasFeitas_[entrada.Indice];
+            case TFonte::Objeto:
+            case TFonte::Preenchido: break;
+        }
+        return *entrada.Objeto;
+    }
     // The entry's class, known without asking the object.
-    TClasse ClasseVisivel(int i) const;
+    TClasse ClasseVisivel(int i) const { return Entrada(i).Classe; }
     // The display-file slot whose object the entry shows (a polygon's edges all
     // show the polygon's).
-    int SlotVisivel(int i) const;
+    int SlotVisivel(int i) const { return Entrada(i).Slot; }
     // The visible part of a filled polygon's entry, clipped as a polygon, in
     // projected world coordinates; a slot that is not a filled polygon's throws
     // std::out_of_range.
@@ -91,38 +100,50 @@ public:
     TPipeline PipelineDoRastro() const { return Pipeline().Rastreando(rastro_); }
 
 private:
-    // An entry of the visible list: made by the rebuild, or a display-file object.
-    struct TReferencia {
-        const TObjeto* Objeto;
+    // Where an entry of the visible list is: a display-file object itself, a filled
+    // polygon with its fill, or a point or line that the rebuild made.
+    enum class TFonte : std::uint8_t { Objeto, Preenchido, Ponto, Reta };
+    // Small and flat, so that a rebuild writes and a drawing reads the list in few
+    // cache lines; what the rebuild made lives apart, in pontosFeitos_ and
+    // retasFeitas_.
+    struct TVisivel {
+        const TObjeto* Objeto;  // an Objeto's or a Preenchido's; none for what was made
+        std::uint32_t Indice;   // a Preenchido's fill, or what was made, in its store
+        int Slot;               // the display-file slot it shows
         TClasse Classe;
+        TFonte Fonte;
     };
-    // A filled polygon and its fill, kept in preenchimentos_.
-    struct TPreenchido {
-        const TObjeto* Poligono;
-        std::size_t Indice;
-    };
-    using TVisivel = std::variant<TPonto, TReta, TReferencia, TPreenchido>;
     struct TEntrada {
         std::unique_ptr<TObjeto> Objeto;
         TClasse Classe;
     };
+
+    const TVisivel& Entrada(int i) const {
+        if (i < 1 || i > NumVisiveis()) VisivelForaDaLista(i);
+        return visiveis_[static_cast<std::size_t>(i - 1)];
+    }
+    [[noreturn]] void VisivelForaDaLista(int i) const;
 
     void AdicionaPonto(const TPipeline& pipeline, int slot, const TPonto& ponto);
     void AdicionaReta(const TPipeline& pipeline, int slot, const TObjeto& origem, const std::string& nome, TXYZ a,
                       TXYZ b);
     void AdicionaPreenchimento(const TPipeline& pipeline, int slot, const TPoligono& poligono);
     void AdicionaArestas(const TPipeline& pipeline, int slot, const TPoligono& poligono);
-    // The next entry of the visible list, showing the display-file slot. Slots are
-    // overwritten in place, so that a rebuild of a scene that has not changed reuses
-    // every name's storage and allocates nothing.
-    TVisivel& ProximoVisivel(int slot);
+    // The next made point or line: the stores are overwritten in place, so that a
+    // rebuild of a scene that has not changed reuses every name's storage and
+    // allocates nothing.
+    TPonto& PontoFeito(const TXYZ& p);
+    TReta& RetaFeita(const std::string& nome, const TXYZ& a, const TXYZ& b);
     void EsqueceVisiveis();
 
     TWindow window_;
     std::vector<TEntrada> displayFile_;
-    std::vector<TVisivel> visiveis_;  // slots 1..numVisiveis_ are the list; the rest are storage
-    std::vector<int> slotsVisiveis_;  // beside visiveis_, entry for entry
-    int numVisiveis_ = 0;
+    std::vector<TVisivel> visiveis_;
+    // Made points and lines: 0..numFeitos − 1 are in use, the rest storage.
+    std::vector<TPonto> pontosFeitos_;
+    std::size_t numPontosFeitos_ = 0;
+    std::vector<TReta> retasFeitas_;
+    std::size_t numRetasFeitas_ = 0;
     // The fills of the rebuild's filled polygons: 0..numPreenchimentos_ − 1 are in
     // use, the rest storage kept for the next rebuild.
     std::vector<std::vector<TXYZ>> preenchimentos_;

@@ -449,6 +449,13 @@ const TCasoRuim CasosJsonInvalido[] = {
     {"ClassFollowedByAColonAndABrace",
      [] { return TextoDeUmDeCada().replace(R"("classe":"Ponto")", R"("classe":"Ponto":})"); },
      "não é um documento JSON válido: um objeto não foi fechado com \"}\", na linha 1, coluna "},
+    // Each level of a value read only to be checked is a call: deeper ones are refused.
+    {"AFieldNestedDeeperThanAnyReaderGoes",
+     [] { return ComCampoNoFimDe("\"perspectiva\"", "\"fundo\":" + QByteArray(200000, '[') + QByteArray(200000, ']')); },
+     "não é um documento JSON válido: há listas ou objetos aninhados fundo demais"},
+    {"AnObjectsFieldNestedDeeperThanAnyReaderGoes",
+     [] { return ComCampoNoFimDe("\"classe\":\"Ponto\"", "\"fundo\":" + QByteArray(20000, '[') + QByteArray(20000, ']')); },
+     "não é um documento JSON válido: há listas ou objetos aninhados fundo demais"},
     {"AWordAfterTheEnd", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)") + " x"; },
      "não é um documento JSON válido: há texto depois do fim do documento"},
     {"AnObjectAfterTheEnd", [] { return ComCampoNoFimDe("\"perspectiva\"", R"("fim":0)") + "{}"; },
@@ -572,6 +579,104 @@ TEST_P(ArquivoRuim, IsRefusedWithWhereItsFaultIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arquivos, ArquivoRuim, ::testing::ValuesIn(CasosRuins),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
+
+// ---- Large scenes ----
+
+// Thousands of objects of every kind, each round of them moved apart from the others
+// so that no two are alike, and now and then a polygon too long to be read on its own.
+TCena CenaGrande() {
+    TCena cena(TWindow(-233, 233, -262, 262));
+    for (int k = 0; k < 1500; ++k) {
+        const int antes = cena.NumObjetos();
+        CenasTeste::AdicionaUmDeCada(cena);
+        if (k % 500 == 250) {
+            std::vector<CenasTeste::TXyz> pontos;
+            for (int i = 0; i < 4000; ++i) pontos.push_back({i / 3.0, -i / 7.0, static_cast<double>(k)});
+            cena.Adicionar(CenasTeste::ComPontos<TPoligono>("longo", pontos));
+        }
+        for (int slot = antes + 1; slot <= cena.NumObjetos(); ++slot) cena.DisplayFile(slot).Transladar(k, k / 7.0, 0);
+    }
+    return cena;
+}
+
+constexpr std::string_view InicioDeObjeto = "{\"classe\":";
+
+// Where object i (from 0) of the display file starts in a text the program wrote.
+qsizetype InicioDoObjeto(const QByteArray& texto, int i) {
+    qsizetype posicao = texto.indexOf("\"objetos\":[");
+    for (int k = 0; k <= i; ++k) posicao = texto.indexOf(InicioDeObjeto.data(), posicao + 1);
+    return posicao;
+}
+
+// Names object i's first field "nome" with a number.
+void NomeNumerico(QByteArray& texto, int i) {
+    texto.replace(texto.indexOf("\"nome\":\"", InicioDoObjeto(texto, i)), 8, "\"nome\":5,\"n\":\"");
+}
+
+TEST(ArquivoCena, ReadsALargeSceneBitForBitInItsOrder) {
+    const TCena cena = CenaGrande();
+    const std::vector<std::string> salva = CenaExata::Cena(cena);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("grande.qtz"));
+    GravaCena(caminho, cena);
+    TCena lida(TWindow(-7, 7, -8, 8));
+    AplicaConteudo(LeCena(caminho), lida);
+    EXPECT_EQ(CenaExata::Cena(lida), salva);
+}
+
+struct TCasoGrande {
+    const char* Nome;
+    // Spoils the text, and gives the part of the message that tells it.
+    std::function<std::string(QByteArray&)> Estraga;
+};
+void PrintTo(const TCasoGrande& caso, std::ostream* saida) { *saida << caso.Nome; }
+
+const TCasoGrande CasosGrandes[] = {
+    {"TheFirstOfTwoFaultsFarApart",
+     [](QByteArray& texto) {
+         NomeNumerico(texto, 9000);
+         NomeNumerico(texto, 5000);
+         return "em objetos[5001].nome, deveria haver um texto, mas há um número";
+     }},
+    {"AnItemThatIsNoObject",
+     [](QByteArray& texto) {
+         const qsizetype inicio = InicioDoObjeto(texto, 7000);
+         texto.replace(inicio, InicioDoObjeto(texto, 7001) - 1 - inicio, "7");
+         return "em objetos[7001], deveria haver um objeto JSON, mas há um número";
+     }},
+    {"AFaultInAnObjectTooLongToBeReadApart",
+     [](QByteArray& texto) {
+         const qsizetype nome = texto.indexOf("\"nome\":\"longo\"");
+         const qsizetype numero = texto.indexOf("[[", nome) + 2;
+         texto.replace(numero, texto.indexOf(',', numero) - numero, "\"dez\"");
+         const auto objeto = std::string_view(texto.constData(), static_cast<std::size_t>(nome));
+         std::size_t antes = 0;
+         for (std::size_t i = objeto.find(InicioDeObjeto); i != std::string_view::npos; i = objeto.find(InicioDeObjeto, i + 1))
+             ++antes;
+         return "em objetos[" + std::to_string(antes) + "].pontos[1][1], deveria haver um número, mas há um texto";
+     }},
+    {"AnEscapeOnlyTheParserRefuses",
+     [](QByteArray& texto) {
+         texto.insert(texto.indexOf("\"nome\":\"", InicioDoObjeto(texto, 8000)) + 8, "\\q");
+         return "não é um documento JSON válido: há um escape inválido num texto, na linha 1, coluna ";
+     }},
+};
+
+class CenaGrandeRuim : public ::testing::TestWithParam<TCasoGrande> {};
+
+// The objects of a large scene are read apart, but the message is the one that a
+// reading in order gives: the first fault in the text, and its place.
+TEST_P(CenaGrandeRuim, IsRefusedWithItsFirstFault) {
+    QByteArray texto = QByteArray::fromStdString(TextoDaCena(CenaGrande()));
+    const std::string motivo = GetParam().Estraga(texto);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("grande.qtz"));
+    Escreve(caminho, texto);
+    ExpectRecusado(caminho, motivo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grandes, CenaGrandeRuim, ::testing::ValuesIn(CasosGrandes),
                          [](const auto& caso) { return std::string(caso.param.Nome); });
 
 TEST(ArquivoCena, OpensAWindowJustAtTheZoomLimit) {

@@ -43,6 +43,13 @@ protected:
         Form().Redesenha();
     }
     QString Caminho(const QString& nome) const { return pasta_.filePath(nome); }
+    // The scene exported to SVG and rendered is black at this pixel, as the view is.
+    void MostraComoNaVista(QPoint pixel);
+    // A line of no length, on this pixel of the view in parallel projection.
+    void Grao(int x, int y) {
+        const TPontoMundo p = PontoDoMundo(Limites, Cena().Window(), x, y);
+        Cena().Adicionar(std::make_unique<TReta>("g", TPonto("", p.X, p.Y, 0), TPonto("", p.X, p.Y, 0)));
+    }
 
     QTemporaryDir pasta_;
 };
@@ -136,50 +143,84 @@ struct TSegmentoLido {
     friend bool operator==(const TSegmentoLido&, const TSegmentoLido&) = default;
 };
 
-// The segments of a path's d, in order. Each subpath is one moveto and one lineto,
-// absolute (M, L) or a step from the point before (m, l); the lineto's letter may be
-// left out after the moveto. Numbers are parted by white space, a comma or their own
-// minus sign. Anything else fails the test.
-std::vector<TSegmentoLido> SegmentosDoPath(const QString& d) {
-    std::vector<TSegmentoLido> segmentos;
-    double x = 0, y = 0;
-    qsizetype i = 0;
-    const auto separa = [&] {
-        while (i < d.size() && (d[i].isSpace() || d[i] == QLatin1Char(','))) ++i;
-        return i < d.size();
-    };
-    const auto numero = [&]() -> double {
-        separa();
-        const qsizetype inicio = i;
-        if (i < d.size() && d[i] == QLatin1Char('-')) ++i;
-        while (i < d.size() && (d[i].isDigit() || d[i] == QLatin1Char('.'))) ++i;
-        bool ok = false;
-        const double valor = QStringView(d).mid(inicio, i - inicio).toDouble(&ok);
-        EXPECT_TRUE(ok) << "no number at " << inicio << " of " << d.toStdString();
-        return valor;
-    };
+// A path's d read in order, its letters and its numbers; numbers are parted by
+// white space, a comma or their own minus sign. Anything else fails the test.
+class TLeitorDePath {
+public:
+    explicit TLeitorDePath(const QString& d) : d_(d) {}
+    // Whether anything but separators is left.
+    bool Resta() {
+        while (i_ < d_.size() && (d_[i_].isSpace() || d_[i_] == QLatin1Char(','))) ++i_;
+        return i_ < d_.size();
+    }
+    bool LetraAFrente() { return Resta() && d_[i_].isLetter(); }
     // The next letter, which must be this command's: whether it is the relative one.
-    const auto comando = [&](QChar absoluto) {
-        const QChar letra = d[i++];
-        EXPECT_EQ(letra.toUpper(), absoluto) << "at " << i - 1 << " of " << d.toStdString();
-        return letra != absoluto;
-    };
+    bool Letra(char absoluta) {
+        const QChar letra = Resta() ? d_[i_++] : QChar();
+        EXPECT_EQ(letra.toUpper(), QLatin1Char(absoluta)) << "at " << i_ - 1 << " of " << d_.toStdString();
+        return letra != QLatin1Char(absoluta);
+    }
+    double Numero() {
+        Resta();
+        const qsizetype inicio = i_;
+        if (i_ < d_.size() && d_[i_] == QLatin1Char('-')) ++i_;
+        while (i_ < d_.size() && (d_[i_].isDigit() || d_[i_] == QLatin1Char('.'))) ++i_;
+        bool ok = false;
+        const double valor = QStringView(d_).mid(inicio, i_ - inicio).toDouble(&ok);
+        EXPECT_TRUE(ok) << "no number at " << inicio << " of " << d_.toStdString();
+        return valor;
+    }
     // A point, or a step from the one before.
-    const auto ponto = [&](bool relativo) {
-        const double nx = numero(), ny = numero();
+    void Ponto(bool relativo, double& x, double& y) {
+        const double nx = Numero(), ny = Numero();
         x = relativo ? x + nx : nx;
         y = relativo ? y + ny : ny;
-    };
-    while (separa()) {
+    }
+
+private:
+    const QString& d_;
+    qsizetype i_ = 0;
+};
+
+// The segments of a path's d, in order. Each subpath is one moveto and one lineto,
+// absolute (M, L) or a step from the point before (m, l); the lineto's letter may be
+// left out after the moveto.
+std::vector<TSegmentoLido> SegmentosDoPath(const QString& d) {
+    TLeitorDePath leitor(d);
+    std::vector<TSegmentoLido> segmentos;
+    double x = 0, y = 0;
+    while (leitor.Resta()) {
         // A path's first m is absolute; a lineto without its letter is of the moveto's kind.
-        bool relativo = comando(QLatin1Char('M'));
-        ponto(relativo && !segmentos.empty());
+        bool relativo = leitor.Letra('M');
+        leitor.Ponto(relativo && !segmentos.empty(), x, y);
         const double x1 = x, y1 = y;
-        if (separa() && d[i].isLetter()) relativo = comando(QLatin1Char('L'));
-        ponto(relativo);
+        if (leitor.LetraAFrente()) relativo = leitor.Letra('L');
+        leitor.Ponto(relativo, x, y);
         segmentos.push_back({x1, y1, x, y});
     }
     return segmentos;
+}
+
+// The pixels a filled path of runs covers, in order. Each subpath is a moveto,
+// absolute (M) or a step from the corner before (m), to a pixel's corner, then the
+// rectangle of a run in that row: "h" its width, "v1", "h" back and closed.
+std::vector<QPoint> PixelsDoPath(const QString& d) {
+    TLeitorDePath leitor(d);
+    std::vector<QPoint> pixels;
+    double x = 0, y = 0;
+    while (leitor.Resta()) {
+        leitor.Ponto(leitor.Letra('M') && !pixels.empty(), x, y);
+        EXPECT_TRUE(leitor.Letra('H'));
+        const double largura = leitor.Numero();
+        EXPECT_TRUE(leitor.Letra('V'));
+        EXPECT_EQ(leitor.Numero(), 1);
+        EXPECT_TRUE(leitor.Letra('H'));
+        EXPECT_EQ(leitor.Numero(), -largura);
+        leitor.Letra('Z');
+        EXPECT_TRUE(largura >= 1 && x == std::floor(x) && y == std::floor(y)) << d.toStdString();
+        for (int k = 0; k < largura; ++k) pixels.emplace_back(int(x) + k, int(y));
+    }
+    return pixels;
 }
 
 // The SVG's shapes in order, each with the stroke (or, for a rectangle without one,
@@ -205,6 +246,9 @@ std::vector<std::string> Formas(const QString& caminho) {
             pinceis.push_back(a.hasAttribute(QLatin1StringView("fill")) ? valor("fill") : pinceis.back());
         } else if (nome == QLatin1StringView("polyline")) {
             formas.push_back(QStringLiteral("polyline %1 %2").arg(canetas.back(), valor("points").trimmed()).toStdString());
+        } else if (nome == QLatin1StringView("path") && canetas.back() == QLatin1StringView("none")) {
+            for (const QPoint& p : PixelsDoPath(valor("d")))
+                formas.push_back(QStringLiteral("pixel %1 %2,%3").arg(pinceis.back()).arg(p.x()).arg(p.y()).toStdString());
         } else if (nome == QLatin1StringView("path")) {
             for (const TSegmentoLido& s : SegmentosDoPath(valor("d")))
                 formas.push_back(
@@ -216,10 +260,7 @@ std::vector<std::string> Formas(const QString& caminho) {
         } else if (nome == QLatin1StringView("rect")) {
             const QString cor = canetas.back() == QLatin1StringView("none") ? pinceis.back() : canetas.back();
             const QString tamanho = valor("width") + QLatin1Char('x') + valor("height");
-            formas.push_back((tamanho == QLatin1StringView("1x1")
-                                  ? QStringLiteral("pixel %1 %2,%3").arg(cor, valor("x"), valor("y"))
-                                  : QStringLiteral("rect %1 %2,%3 %4").arg(cor, valor("x"), valor("y"), tamanho))
-                                 .toStdString());
+            formas.push_back(QStringLiteral("rect %1 %2,%3 %4").arg(cor, valor("x"), valor("y"), tamanho).toStdString());
         }
     }
     return formas;
@@ -357,12 +398,14 @@ QByteArray Conteudo(const QString& caminho) {
 
 // Rendered, the SVG is pixel for pixel what Qt's generator makes of the same
 // drawing, in both projections, with a fill laid over a line of its own pen drawn
-// before it (the line must stay under the fill, as on the canvas).
+// before it (the line must stay under the fill, as on the canvas) and pixels drawn
+// alone.
 TEST_F(ExportaImagemTeste, SvgRendersAsQtsOwnGeneratorWritesTheSameDrawing) {
     Cena().Adicionar(std::make_unique<TReta>("Cerca", TPonto("", -120, -60, 0), TPonto("", -20, -60, 0)));
     auto quadrado = CenasTeste::ComPontos<TPoligono>("Q", {{-90, -90, 0}, {-50, -90, 0}, {-50, -30, 0}, {-90, -30, 0}});
     quadrado->Aparencia.Preenchimento = 0xFF8000;
     Cena().Adicionar(std::move(quadrado));
+    for (const int x : {300, 301, 302, 305}) Grao(x, 400);  // pixels alone: a run of three and one apart
     for (const bool perspectiva : {false, true}) {
         SCOPED_TRACE(perspectiva ? "perspective" : "parallel");
         DefinirProjecao(Cena(), perspectiva);
@@ -390,19 +433,31 @@ TEST_F(ExportaImagemTeste, SvgRendersAsQtsOwnGeneratorWritesTheSameDrawing) {
     }
 }
 
+void ExportaImagemTeste::MostraComoNaVista(QPoint pixel) {
+    const QString caminho = Caminho(QStringLiteral("muitos.svg"));
+    ExportaImagem(caminho, Cena(), Limites);
+    Form().Redesenha();
+    const QRgb preto = qRgb(0, 0, 0);
+    ASSERT_EQ(Imagem().pixel(pixel), preto);
+    EXPECT_EQ(Renderizado(Conteudo(caminho)).pixel(pixel), preto);
+}
+
 // A model gives millions of segments in one pen; Qt's renderer reads only the first
 // 32,767 commands of a path, so the last of them must still show.
 TEST_F(ExportaImagemTeste, SvgOfManySegmentsInOnePenShowsTheLastOfThem) {
     for (int i = 0; i < 40000; ++i)
         Cena().Adicionar(std::make_unique<TReta>("r", TPonto("", -200, 200, 0), TPonto("", -190, 200, 0)));
     Cena().Adicionar(std::make_unique<TReta>("ultima", TPonto("", 100, -200, 0), TPonto("", 200, -200, 0)));
-    const QString caminho = Caminho(QStringLiteral("muitos.svg"));
-    ExportaImagem(caminho, Cena(), Limites);
-    Form().Redesenha();
-    const QRgb preto = qRgb(0, 0, 0);
-    const QPoint naUltima = NoPixel(Cena(), 150, -200);
-    ASSERT_EQ(Imagem().pixel(naUltima), preto);
-    EXPECT_EQ(Renderizado(Conteudo(caminho)).pixel(naUltima), preto);
+    MostraComoNaVista(NoPixel(Cena(), 150, -200));
+}
+
+// The same for pixels drawn alone, apart from each other: each is a rectangle of
+// five commands, and the one written last (the lowest) must show.
+TEST_F(ExportaImagemTeste, SvgOfManyPixelsInOnePenShowsTheLastOfThem) {
+    for (int y = 20; y < 100; y += 2)
+        for (int x = 20; x < 450; x += 2) Grao(x, y);
+    Grao(300, 500);
+    MostraComoNaVista({300, 500});
 }
 
 // The file's name is the SVG's description: whatever it holds, the SVG stays
@@ -445,13 +500,13 @@ TEST(EscreveMeios, WritesHalvesExactly) {
     }
 }
 
-// What a drawer's text holds: each path's segments with the stroke of its group,
-// in order, then "pixel x,y" for each pixel square with its fill; and how many
-// segments each path holds.
+// What a drawer's text holds: each stroked path's segments with the stroke of its
+// group, in order, and "pixel x,y" for each pixel that a filled path covers, with its
+// fill; and how many segments, or pixels, each path holds.
 struct TTracosLidos {
     std::vector<std::pair<QString, TSegmentoLido>> Segmentos;
     std::vector<QString> Pixels;
-    std::vector<std::size_t> SegmentosPorPath;
+    std::vector<std::size_t> SegmentosPorPath, PixelsPorPath;
 };
 
 TTracosLidos TracosDe(const std::string& texto) {
@@ -465,23 +520,29 @@ TTracosLidos TracosDe(const std::string& texto) {
         if (svg.name() == QLatin1StringView("g")) {
             caneta = valor("stroke");
             pincel = valor("fill");
+        } else if (svg.name() == QLatin1StringView("path") && caneta == QLatin1StringView("none")) {
+            const std::vector<QPoint> pixels = PixelsDoPath(valor("d"));
+            lidos.PixelsPorPath.push_back(pixels.size());
+            for (const QPoint& p : pixels) lidos.Pixels.push_back(QStringLiteral("%1 pixel %2,%3").arg(pincel).arg(p.x()).arg(p.y()));
         } else if (svg.name() == QLatin1StringView("path")) {
             const std::vector<TSegmentoLido> segmentos = SegmentosDoPath(valor("d"));
             lidos.SegmentosPorPath.push_back(segmentos.size());
             for (const TSegmentoLido& s : segmentos) lidos.Segmentos.emplace_back(caneta, s);
-        } else if (svg.name() == QLatin1StringView("rect")) {
-            lidos.Pixels.push_back(QStringLiteral("%1 pixel %2,%3").arg(pincel, valor("x"), valor("y")));
         }
     }
     EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
     return lidos;
 }
 
+// The fewest paths of at most maximo that hold n.
+std::size_t Paths(std::size_t n, int maximo) { return (n + maximo - 1) / maximo; }
+
 // The drawer's paths give back every segment exactly and in order, between the
-// centres of its pixels: whatever the steps between them (negative, beyond an int,
-// none), across the paths that the cap on segments starts (written side by side)
-// and across changes of pen, with pixels drawn alone among the segments.
-TEST(DesenhistaSvg, PathsGiveBackEverySegmentExactlyInItsPen) {
+// centres of its pixels, and every pixel drawn alone: whatever the steps between
+// them (negative, beyond an int, none), across the paths that the caps start
+// (written side by side) and across changes of pen. A pen's pixels are one set,
+// written by rows, whatever their order and repeats.
+TEST(DesenhistaSvg, PathsGiveBackEverySegmentAndPixelExactlyInItsPen) {
     struct TTraco {
         TCor Cor;
         std::vector<TParDePixels> Segmentos;
@@ -497,6 +558,14 @@ TEST(DesenhistaSvg, PathsGiveBackEverySegmentExactlyInItsPen) {
         const TPixel a{sorteio(), sorteio()};
         muitos.push_back({a, {a.X + sorteio() % 3, a.Y + 1}});
     }
+    // A row of neighbours longer than two paths hold.
+    std::vector<TParDePixels> fileira;
+    for (int x = -5; x < 2 * MaxPixelsPorPath - 4; ++x) fileira.push_back({{x, 7}, {x, 7}});
+    const auto pixels = [](std::initializer_list<TPixel> lista) {
+        std::vector<TParDePixels> segmentos;
+        for (const TPixel& p : lista) segmentos.push_back({p, p});
+        return segmentos;
+    };
     const struct {
         const char* Nome;
         std::vector<TTraco> Tracos;
@@ -511,6 +580,13 @@ TEST(DesenhistaSvg, PathsGiveBackEverySegmentExactlyInItsPen) {
          {{Cores::Preto, {{{10, 10}, {12, 11}}, {{4, 4}, {4, 4}}}},
           {Cores::Vermelho, {{{12, 11}, {13, 9}}, {{-1, -1}, {0, -1}}}},
           {Cores::Preto, {{{13, 9}, {10, 10}}}}}},
+        {"pixels out of order, twice, in runs broken by a gap and a row",
+         {{Cores::Azul, pixels({{5, 2}, {3, 2}, {4, 2}, {4, 2}, {7, 2}, {8, 3}, {-1, 3}, {6, -4}, {5, -4}, {5, 2}})}}},
+        {"pixels far apart, at an int's ends",
+         {{Cores::Azul,
+           pixels({{4, 2}, {INT_MAX, -4}, {3, 2}, {INT_MIN, -4}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MAX - 1, INT_MIN},
+                   {3, 2}})}}},
+        {"a row of pixels across the cap", {{Cores::Roxo, fileira}}},
     };
     const TWindow window(-100, 100, -100, 100);
     for (const auto& caso : casos) {
@@ -518,21 +594,24 @@ TEST(DesenhistaSvg, PathsGiveBackEverySegmentExactlyInItsPen) {
         TTextoSvg texto(QSize(ViewPort::Largura, ViewPort::Altura), QStringLiteral("t"), QStringLiteral("d"));
         TDesenhistaSvg desenhista(texto, Limites, window);
         TTracosLidos esperados;
-        std::size_t paths = 0;
+        std::size_t pathsDeSegmentos = 0, pathsDePixels = 0;
         for (const TTraco& traco : caso.Tracos) {
             desenhista.CorCaneta(traco.Cor);
             desenhista.DesenhaSegmentos(traco.Segmentos);
             const QString cor = QColor(traco.Cor.R, traco.Cor.G, traco.Cor.B).name();
-            std::size_t comprimento = 0;
+            std::set<std::pair<int, int>> linhaColuna;
+            std::size_t comprimentos = 0;
             for (const TParDePixels& s : traco.Segmentos) {
                 if (s.A.X == s.B.X && s.A.Y == s.B.Y) {
-                    esperados.Pixels.push_back(QStringLiteral("%1 pixel %2,%3").arg(cor).arg(s.A.X).arg(s.A.Y));
+                    linhaColuna.emplace(s.A.Y, s.A.X);
                     continue;
                 }
-                ++comprimento;
+                ++comprimentos;
                 esperados.Segmentos.emplace_back(cor, TSegmentoLido{s.A.X + 0.5, s.A.Y + 0.5, s.B.X + 0.5, s.B.Y + 0.5});
             }
-            paths += (comprimento + MaxSegmentosPorPath - 1) / MaxSegmentosPorPath;
+            for (const auto& [y, x] : linhaColuna) esperados.Pixels.push_back(QStringLiteral("%1 pixel %2,%3").arg(cor).arg(x).arg(y));
+            pathsDeSegmentos += Paths(comprimentos, MaxSegmentosPorPath);
+            pathsDePixels += Paths(linhaColuna.size(), MaxPixelsPorPath);
         }
         desenhista.Conclui();
         const TTracosLidos lidos = TracosDe(texto.Termina());
@@ -546,8 +625,10 @@ TEST(DesenhistaSvg, PathsGiveBackEverySegmentExactlyInItsPen) {
                           << e.X1 << ',' << e.Y1 << ' ' << e.X2 << ',' << e.Y2;
         }
         EXPECT_EQ(lidos.Pixels, esperados.Pixels);
-        EXPECT_EQ(lidos.SegmentosPorPath.size(), paths);
-        EXPECT_LE(*std::max_element(lidos.SegmentosPorPath.begin(), lidos.SegmentosPorPath.end()), std::size_t(MaxSegmentosPorPath));
+        EXPECT_EQ(lidos.SegmentosPorPath.size(), pathsDeSegmentos);
+        EXPECT_EQ(lidos.PixelsPorPath.size(), pathsDePixels);
+        for (const std::size_t n : lidos.SegmentosPorPath) EXPECT_LE(n, std::size_t(MaxSegmentosPorPath));
+        for (const std::size_t n : lidos.PixelsPorPath) EXPECT_LE(n, std::size_t(MaxPixelsPorPath));
     }
 }
 
