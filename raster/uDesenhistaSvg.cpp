@@ -1,6 +1,8 @@
 #include "raster/uDesenhistaSvg.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +20,40 @@ char* EscreveCentro(char* p, char separador, TPixel pixel) {
     p = EscreveMeios(p, Centro(pixel.X));
     *p++ = ',';
     return EscreveMeios(p, Centro(pixel.Y));
+}
+
+// The pixels by rows, then by columns, each once. Those within a box not much
+// larger than their count (a model seen whole) are marked in a map of bits of the
+// box and read back in order, in a time that grows only with the count; others are
+// sorted.
+void PorLinhas(std::vector<TPixel>& pixels) {
+    if (pixels.empty()) return;
+    const auto x = std::minmax_element(pixels.begin(), pixels.end(), [](TPixel a, TPixel b) { return a.X < b.X; });
+    const auto y = std::minmax_element(pixels.begin(), pixels.end(), [](TPixel a, TPixel b) { return a.Y < b.Y; });
+    const long long x0 = x.first->X, y0 = y.first->Y;
+    const auto largura = static_cast<unsigned long long>(x.second->X - x0 + 1);
+    const auto altura = static_cast<unsigned long long>(y.second->Y - y0 + 1);
+    if (altura > 64 * pixels.size() / largura) {
+        const auto antes = [](TPixel a, TPixel b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; };
+        const auto mesmo = [](TPixel a, TPixel b) { return a.X == b.X && a.Y == b.Y; };
+        std::sort(pixels.begin(), pixels.end(), antes);
+        pixels.erase(std::unique(pixels.begin(), pixels.end(), mesmo), pixels.end());
+        return;
+    }
+    // Bit i of the map is the pixel i % largura to the right of the box's corner
+    // and i / largura below it.
+    std::vector<std::uint64_t> mapa((largura * altura + 63) / 64);
+    for (const TPixel& p : pixels) {
+        const auto i = static_cast<unsigned long long>(p.Y - y0) * largura + static_cast<unsigned long long>(p.X - x0);
+        mapa[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    pixels.clear();
+    for (std::size_t k = 0; k < mapa.size(); ++k)
+        for (std::uint64_t palavra = mapa[k]; palavra != 0; palavra &= palavra - 1) {
+            const unsigned long long i = 64 * k + static_cast<unsigned>(std::countr_zero(palavra));
+            pixels.push_back({static_cast<int>(x0 + static_cast<long long>(i % largura)),
+                              static_cast<int>(y0 + static_cast<long long>(i / largura))});
+        }
 }
 
 }  // namespace
@@ -48,10 +84,7 @@ void TDesenhistaSvg::Conclui() {
     if (!pixels_.empty()) {
         // Squares on whole pixels in one colour: the same one twice adds nothing and
         // their order changes nothing, so they go by rows, where neighbours are one run.
-        const auto antes = [](TPixel a, TPixel b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; };
-        const auto mesmo = [](TPixel a, TPixel b) { return a.X == b.X && a.Y == b.Y; };
-        std::sort(pixels_.begin(), pixels_.end(), antes);
-        pixels_.erase(std::unique(pixels_.begin(), pixels_.end(), mesmo), pixels_.end());
+        PorLinhas(pixels_);
         texto_.AbreGrupo(std::nullopt, cor_);
         EscrevePixels(texto_, pixels_);
         texto_.FechaGrupo();

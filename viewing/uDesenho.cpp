@@ -311,11 +311,18 @@ void Antecipa(const void* inicio, std::size_t bytes) {
 
 // A large model is thousands of wireframes, each a few kilobytes of its own
 // wherever the heap put it: the next one's object and vertices are asked for while
-// this one is drawn, so that its pass does not wait on memory. Vertices worked out
-// ahead (TVerticesDaCena) are not read by the drawing.
+// this one is drawn, so that its pass does not wait on memory. So are a curve's
+// control points, a block of their own as well, which its box reads first.
+// Vertices worked out ahead (TVerticesDaCena) are not read by the drawing.
 void AntecipaEntrada(const TCena& cena, int i, bool comVertices) {
     if (i + 1 <= cena.NumVisiveis()) Antecipa(&cena.Visiveis(i + 1), sizeof(TObjeto3d));
-    if (!comVertices || cena.ClasseVisivel(i) != TClasse::WireFrame) return;
+    const TClasse classe = cena.ClasseVisivel(i);
+    if (classe == TClasse::Bezier || classe == TClasse::Spline) {
+        const auto& curva = static_cast<const TObjetoPontos&>(cena.Visiveis(i));
+        if (curva.NumPontos() > 0)
+            Antecipa(&curva.ObterPonto(1), sizeof(TPonto) * static_cast<std::size_t>(curva.NumPontos()));
+    }
+    if (!comVertices || classe != TClasse::WireFrame) return;
     const auto& objeto = static_cast<const TObjeto3d&>(cena.Visiveis(i));
     const TMatriz& vertices = objeto.MatrizVertices;
     if (vertices.Linhas() > 0)

@@ -580,10 +580,12 @@ TEST(DesenhistaSvg, PathsGiveBackEverySegmentAndPixelExactlyInItsPen) {
          {{Cores::Preto, {{{10, 10}, {12, 11}}, {{4, 4}, {4, 4}}}},
           {Cores::Vermelho, {{{12, 11}, {13, 9}}, {{-1, -1}, {0, -1}}}},
           {Cores::Preto, {{{13, 9}, {10, 10}}}}}},
-        {"pixels out of order, twice, in runs broken by a gap, a row and an int's ends",
+        {"pixels out of order, twice, in runs broken by a gap and a row",
+         {{Cores::Azul, pixels({{5, 2}, {3, 2}, {4, 2}, {4, 2}, {7, 2}, {8, 3}, {-1, 3}, {6, -4}, {5, -4}, {5, 2}})}}},
+        {"pixels far apart, at an int's ends",
          {{Cores::Azul,
-           pixels({{5, 2}, {3, 2}, {4, 2}, {4, 2}, {7, 2}, {8, 3}, {-1, 3}, {INT_MAX, -4}, {INT_MIN, -4}, {INT_MIN, INT_MAX},
-                   {INT_MAX, INT_MIN}, {INT_MAX - 1, INT_MIN}})}}},
+           pixels({{4, 2}, {INT_MAX, -4}, {3, 2}, {INT_MIN, -4}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MAX - 1, INT_MIN},
+                   {3, 2}})}}},
         {"a row of pixels across the cap", {{Cores::Roxo, fileira}}},
     };
     const TWindow window(-100, 100, -100, 100);
