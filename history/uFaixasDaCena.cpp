@@ -14,7 +14,7 @@ std::vector<TFaixaDaCena> FaixasDe(const TCena& cena) {
     std::vector<std::size_t> valores(static_cast<std::size_t>(objetos));
     std::size_t total = 0;
     for (int slot = 1; slot <= objetos; ++slot) {
-        if (slot + Adiante <= objetos) PedeObjeto(cena.DisplayFile(slot + Adiante));
+        if (slot + Adiante <= objetos) PedeCabecalho(cena.DisplayFile(slot + Adiante));
         total += valores[slot - 1] = NumCoordenadas(cena, slot);
     }
     const std::size_t porFaixa = std::max(MinimoDeValores, total / MaximoDeFaixas + 1);

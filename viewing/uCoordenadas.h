@@ -96,7 +96,7 @@ void ParaCadaPonto(Objeto& objeto, TClasse classe, Funcao&& ponto) {
 
 // Asks the memory for the object itself, its first lines (where its sizes are),
 // without waiting for them.
-inline void PedeObjeto(const TObjeto& objeto) {
+inline void PedeCabecalho(const TObjeto& objeto) {
     const char* inicio = reinterpret_cast<const char*>(&objeto);
     __builtin_prefetch(inicio);
     __builtin_prefetch(inicio + 64);
@@ -126,7 +126,7 @@ template <class Cena, class Funcao>
 void ParaCadaPonto(Cena& cena, int primeiro, int ultimo, Funcao&& ponto) {
     constexpr int Adiante = 2;
     for (int slot = primeiro; slot <= ultimo; ++slot) {
-        if (slot + 2 * Adiante <= ultimo) PedeObjeto(cena.DisplayFile(slot + 2 * Adiante));
+        if (slot + 2 * Adiante <= ultimo) PedeCabecalho(cena.DisplayFile(slot + 2 * Adiante));
         if (slot + Adiante <= ultimo) PedePontos(cena.DisplayFile(slot + Adiante), cena.Classe(slot + Adiante));
         ParaCadaPonto(cena.DisplayFile(slot), cena.Classe(slot), ponto);
     }
