@@ -211,7 +211,7 @@ void TVerticesDaCena::FazBloco(std::size_t bloco) {
         // Only a wireframe wholly direct is handed over ready: the others cross a
         // border, and the drawing takes them link by link.
         if (t.Visao != TVisaoDosVertices::Diretos) continue;
-        TParDePixels* ligacao = &a.Ligacoes[t.Inicio];
+        TParDePixels* ligacao = a.Ligacoes.data() + t.Inicio;
         for (const TParLigado& par : t.Pares) *ligacao++ = {pixels[par.A], pixels[par.B]};
     }
     Pronto(a.Prontos, bloco).store(1, std::memory_order_release);
@@ -239,5 +239,6 @@ std::optional<TLigacoesVistas> TVerticesDaCena::De(int i) {
     while (a.Blocos[bloco_ + 1] <= trabalho_) ++bloco_;
     Garante(bloco_);
     const TTrabalho& t = a.Trabalhos[trabalho_];
-    return TLigacoesVistas{t.Visao, std::span(&a.Ligacoes[t.Inicio], t.Pares.size())};
+    // data(): a wireframe with no links may start at the end of the room.
+    return TLigacoesVistas{t.Visao, std::span(a.Ligacoes.data() + t.Inicio, t.Pares.size())};
 }
