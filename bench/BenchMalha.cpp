@@ -109,7 +109,8 @@ BENCHMARK(MalhaRedesenho)->ArgName("triangulos")->Arg(1000000)->Arg(250000)->Uni
 enum class TPassoDeBench { Mover, Zoom, Rotacao, Arraste, Desfazer, Refazer };
 
 // Argument: the step. Each iteration takes it (with its redraw, as the user waits
-// for it) and then one redraw alone; the ratio is the step's time over the redraw's.
+// for it) and then one redraw alone; the ratio is the step's time over the redraw's,
+// and passo_ms the step's own work, without its redraw.
 // Every step is followed by its opposite, so that the scene stays where it was.
 void MalhaPasso(benchmark::State& estado) {
     TDocumentoDaMalha& malha = DocumentoDaMalha(1000000);
@@ -118,10 +119,11 @@ void MalhaPasso(benchmark::State& estado) {
     std::unique_ptr<TArraste> arraste;
     if (passo == TPassoDeBench::Arraste) arraste = std::make_unique<TArraste>(documento, 200, 200);
     if (passo == TPassoDeBench::Desfazer || passo == TPassoDeBench::Refazer) documento.Navega(TMovimento::Direita);
-    double tempoPasso = 0, tempoRedesenho = 0;
+    double tempoPasso = 0, tempoRedesenho = 0, redesenhoNoPasso = 0;
     int k = 0;
     for (auto _ : estado) {
         const bool ida = k++ % 2 == 0;
+        const double vistaAntes = malha.Vista.Segundos;
         tempoPasso += Cronometra([&] {
             switch (passo) {
                 case TPassoDeBench::Mover: documento.Navega(ida ? TMovimento::Direita : TMovimento::Esquerda); break;
@@ -135,6 +137,7 @@ void MalhaPasso(benchmark::State& estado) {
                 case TPassoDeBench::Refazer: documento.Refaz(); break;
             }
         });
+        redesenhoNoPasso += malha.Vista.Segundos - vistaAntes;
         tempoRedesenho += Cronometra([&] { documento.Redesenha(); });
         // Undo and redo are timed in turn; the other one puts the history back.
         if (passo == TPassoDeBench::Desfazer) documento.Refaz();
@@ -145,6 +148,7 @@ void MalhaPasso(benchmark::State& estado) {
     while (documento.Historico().canUndo()) documento.Desfaz();  // the model back where it was
     documento.Historico().clear();
     estado.counters["redesenho_ms"] = 1e3 * tempoRedesenho / double(estado.iterations());
+    estado.counters["passo_ms"] = 1e3 * (tempoPasso - redesenhoNoPasso) / double(estado.iterations());
     Razao(estado, "razao", tempoPasso, tempoRedesenho);
 }
 BENCHMARK(MalhaPasso)

@@ -2,15 +2,6 @@
 
 #include <cstring>
 
-void TCorrecoes::Anota(std::uint64_t posicao, std::uint64_t diferenca) {
-    if (diferenca == 0) return;
-    Escreve(posicao - proxima_);
-    // Zigzag: small differences of either sign give small numbers.
-    const auto d = static_cast<std::int64_t>(diferenca);
-    Escreve((static_cast<std::uint64_t>(d) << 1) ^ static_cast<std::uint64_t>(d >> 63));
-    proxima_ = posicao + 1;
-}
-
 void TCorrecoes::Fecha() {
     if (tamanho_ == capacidade_) return;
     if (tamanho_ == 0) {

@@ -29,7 +29,14 @@ public:
     // The value at posicao needs that difference; positions come in increasing
     // order, each below the valores the room was taken for, and a difference of 0
     // notes nothing.
-    void Anota(std::uint64_t posicao, std::uint64_t diferenca);
+    void Anota(std::uint64_t posicao, std::uint64_t diferenca) {
+        if (diferenca == 0) return;
+        Escreve(posicao - proxima_);
+        // Zigzag: small differences of either sign give small numbers.
+        const auto d = static_cast<std::int64_t>(diferenca);
+        Escreve((static_cast<std::uint64_t>(d) << 1) ^ static_cast<std::uint64_t>(d >> 63));
+        proxima_ = posicao + 1;
+    }
     void Anota(std::uint64_t posicao, double exato, double obtido) { Anota(posicao, Diferenca(exato, obtido)); }
     // No more values to note: the spare room is given back when memory allows a
     // copy of what was noted (if not, the notes keep the room they have).
@@ -49,6 +56,11 @@ public:
                 return;
             valor = std::bit_cast<double>(std::bit_cast<std::uint64_t>(valor) + diferenca_);
             Avanca(posicao + 1);
+        }
+        // Every noted value at the positions inicio to fim − 1, valores[0] being the
+        // one at inicio: a block put right at once, after the blocks before it.
+        void CorrigeBloco(std::uint64_t inicio, std::uint64_t fim, double* valores) {
+            while (proxima_ < fim) Corrige(proxima_, valores[proxima_ - inicio]);
         }
 
     private:

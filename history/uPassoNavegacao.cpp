@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "history/uFaixasDaCena.h"
+#include "history/uMapaNoBloco.h"
 #include "history/uVistaCena.h"
 #include "viewing/uCena.h"
 #include "viewing/uCoordenadas.h"
@@ -30,6 +31,15 @@ public:
         Anota(d);
     }
     void operator()(double* p, std::size_t pontos, std::size_t passo) {
+#if defined(__SSE2__) && defined(__x86_64__)
+        if constexpr (MapaNoBloco::Vetorial<Mapa>) {
+            if (passo == 3) {
+                MapaNoBloco::DiretoENota(mapa_, p, pontos, correcoes_, posicao_, mudou_);
+                posicao_ += 3 * pontos;
+                return;
+            }
+        }
+#endif
         const Mapa mapa = mapa_;
         bool mudou = mudou_;
         TDiferencas lote[Lote];
@@ -94,6 +104,11 @@ public:
 
     void operator()(double& x, double& y, double& z) { Um(mapa_, leitor_, posicao_, x, y, z); }
     void operator()(double* p, std::size_t pontos, std::size_t passo) {
+        if (passo == 3) {
+            MapaNoBloco::Inverso(mapa_, p, pontos, leitor_, posicao_);
+            posicao_ += 3 * pontos;
+            return;
+        }
         const Mapa mapa = mapa_;
         TCorrecoes::TLeitor leitor = leitor_;
         std::uint64_t posicao = posicao_;
@@ -150,12 +165,20 @@ void Volta(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao:
     });
 }
 
+// The map alone, a point or a block at a time.
+template <class Mapa>
+struct TIda {
+    const Mapa mapa;
+    void operator()(double& x, double& y, double& z) const { mapa.Direto(x, y, z); }
+    void operator()(double* p, std::size_t pontos, std::size_t passo) const {
+        if (passo == 3) return MapaNoBloco::Direto(mapa, p, pontos);
+        for (std::size_t i = 0; i < pontos; ++i, p += passo) mapa.Direto(p[0], p[1], p[2]);
+    }
+};
+
 void Aplica(TCena& cena, const TMapaDosPontos& mapa, std::vector<TPassoNavegacao::TPedaco>& pedacos) {
     EmCadaFaixa(pedacos, [&](const TPassoNavegacao::TPedaco& pedaco) {
-        mapa.Com([&](const auto& doTipo) {
-            const auto m = doTipo;
-            ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, [&m](double& x, double& y, double& z) { m.Direto(x, y, z); });
-        });
+        mapa.Com([&](const auto& doTipo) { ParaCadaPonto(cena, pedaco.Primeiro, pedaco.Ultimo, TIda{doTipo}); });
     });
 }
 

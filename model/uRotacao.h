@@ -1,4 +1,8 @@
 #pragma once
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/uObjeto.h"
 
 // The axis of a rotation. Rotacionar takes it as a number: 0 X, 1 Y, anything else Z.
@@ -50,8 +54,38 @@ public:
             Y = x * s_ + y * c_;
         }
     }
+#if defined(__SSE2__)
+    // AplicaNoEixo<E> on the two values it changes, in one register, the first in
+    // the low half: (Y, Z) about X, (X, Z) about Y, (X, Y) about Z. Each half does
+    // the same operations on the same values as the scalar form, so it gives the
+    // same values: a − b·s as a + b·(−s), and −x·s as (−x)·s.
+    template <TEixo E>
+    __m128d AplicaNoPar(__m128d par) const {
+        const __m128d a = _mm_unpacklo_pd(par, par), b = _mm_unpackhi_pd(par, par);
+        if constexpr (E == TEixo::Y) {
+            const __m128d aOposto = _mm_xor_pd(a, _mm_set_pd(-0.0, 0.0));  // (a, −a)
+            return SomaEmOrdem(_mm_mul_pd(aOposto, _mm_set_pd(s_, c_)), _mm_mul_pd(b, _mm_set_pd(c_, s_)));
+        } else {
+            return SomaEmOrdem(_mm_mul_pd(a, _mm_set_pd(s_, c_)), _mm_mul_pd(b, _mm_set_pd(c_, -s_)));
+        }
+    }
+#endif
 
 private:
+#if defined(__SSE2__)
+    // p + q, each lane keeping p's NaN when both are NaNs. The compiler takes a sum
+    // as commutative and may swap it, one way where a turn is applied and another
+    // where the same turn is applied again to undo or redo it: a NaN's bits would
+    // then differ between the two.
+    static __m128d SomaEmOrdem(__m128d p, __m128d q) {
+#if defined(__GNUC__)
+        asm("addpd %1, %0" : "+x"(p) : "x"(q));
+        return p;
+#else
+        return _mm_add_pd(p, q);
+#endif
+    }
+#endif
     TEixo eixo_;
     double c_, s_;
 };

@@ -19,14 +19,14 @@ void NosAjudantes(std::size_t n, const std::function<void(std::size_t)>& tarefa)
 std::size_t LinhasDeTrabalho(std::size_t n);
 
 // Work that the process's kept helper threads join while the calling thread goes
-// on with its own (work that allocates nothing: a helper that did would keep a
-// heap of its own, which a process under an address-space limit cannot spare): trabalho() runs once on each of up to `ajudantes` helpers that
+// on with its own: trabalho() runs once on each of up to `ajudantes` helpers that
 // are free (none may be), each from its start. Termina (or the destructor) takes
 // back the helpers that have not started yet and waits for those that have, so
 // the calling thread must never wait for the helpers' work by other means: it
-// does itself whatever no helper took. trabalho must not throw and must outlive
-// the help. Once the helpers exist (started at the first help), a help starts no
-// thread and allocates nothing.
+// does itself whatever no helper took. trabalho must not throw, must outlive the
+// help and must allocate nothing (a helper that did would keep a heap of its own,
+// which a process under an address-space limit cannot spare). Once the helpers
+// exist (started at the first help), a help starts no thread and allocates nothing.
 class TAjuda {
 public:
     TAjuda(std::size_t ajudantes, const std::function<void()>& trabalho);

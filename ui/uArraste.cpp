@@ -1,9 +1,34 @@
 #include "ui/uArraste.h"
 
 #include "document/uDocumento.h"
+#include "history/uMapaNoBloco.h"
 #include "viewing/uCena.h"
 #include "viewing/uCoordenadas.h"
 #include "viewing/uNavegacao.h"
+
+namespace {
+
+// Each point put back from the press's values and panned, a point or a block at a time.
+template <class Mapa>
+struct TRestauraEMove {
+    const Mapa mapa;
+    const double* valor;
+    void operator()(double& x, double& y, double& z) {
+        x = valor[0], y = valor[1], z = valor[2];
+        valor += 3;
+        mapa.Direto(x, y, z);
+    }
+    void operator()(double* p, std::size_t pontos, std::size_t passo) {
+        if (passo == 3) {
+            MapaNoBloco::DiretoDe(mapa, valor, p, pontos);
+            valor += 3 * pontos;
+            return;
+        }
+        for (std::size_t i = 0; i < pontos; ++i, p += passo) (*this)(p[0], p[1], p[2]);
+    }
+};
+
+}  // namespace
 
 TArraste::TArraste(TDocumento& documento, double xv, double yv)
     : documento_(documento),
@@ -26,8 +51,7 @@ bool TArraste::Desloca(double xv, double yv) {
     VerificaNumCoordenadas(cena, antes_);
     TNavegacao::Arraste(deslocamento.X, deslocamento.Y).Mapa(cena).Com([&](const auto& mapa) {
         EmCadaFaixa(faixas_, [&](const TFaixaDaCena& faixa) {
-            RestauraCoordenadas(cena, faixa.Primeiro, faixa.Ultimo, antes_.data() + faixa.Inicio,
-                                [mapa](double& x, double& y, double& z) { mapa.Direto(x, y, z); });
+            ParaCadaPonto(cena, faixa.Primeiro, faixa.Ultimo, TRestauraEMove{mapa, antes_.data() + faixa.Inicio});
         });
     });
     aplicado_ = deslocamento;

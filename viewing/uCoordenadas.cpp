@@ -23,8 +23,8 @@ auto Escritor(const double*& valor) {
 
 void ClasseSemCoordenadas() { throw std::logic_error("coordenadas de uma classe de objeto desconhecida"); }
 
-std::size_t NumCoordenadas(const TObjeto& objeto) {
-    switch (ClasseDe(objeto)) {
+std::size_t NumCoordenadas(const TObjeto& objeto, TClasse classe) {
+    switch (classe) {
         case TClasse::Ponto: return PorPonto;
         case TClasse::Reta: return 2 * PorPonto;
         case TClasse::Poligono:
@@ -40,9 +40,13 @@ std::size_t NumCoordenadas(const TObjeto& objeto) {
     ClasseSemCoordenadas();
 }
 
+std::size_t NumCoordenadas(const TObjeto& objeto) { return NumCoordenadas(objeto, ClasseDe(objeto)); }
+
+std::size_t NumCoordenadas(const TCena& cena, int slot) { return NumCoordenadas(cena.DisplayFile(slot), cena.Classe(slot)); }
+
 std::size_t NumCoordenadas(const TCena& cena) {
     std::size_t total = 0;
-    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) total += NumCoordenadas(cena.DisplayFile(slot));
+    for (int slot = 1; slot <= cena.NumObjetos(); ++slot) total += NumCoordenadas(cena, slot);
     return total;
 }
 
@@ -77,7 +81,9 @@ void VerificaNumCoordenadas(const TCena& cena, std::span<const double> coordenad
 }
 
 void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas) {
-    RestauraCoordenadas(cena, coordenadas, [](double&, double&, double&) {});
+    VerificaNumCoordenadas(cena, coordenadas);
+    const double* valor = coordenadas.data();
+    ParaCadaPonto(cena, Escritor(valor));
 }
 
 bool MesmosValores(std::span<const double> a, std::span<const double> b) {

@@ -18,8 +18,11 @@
 // coordinates: names, kinds, links and the number of points are left alone, since
 // no transformation changes them. A kind this does not know throws std::logic_error.
 
-// How many coordinates the object holds.
+// How many coordinates the object holds; given its class, without asking the object
+// for it (the scene knows each slot's).
 std::size_t NumCoordenadas(const TObjeto& objeto);
+std::size_t NumCoordenadas(const TObjeto& objeto, TClasse classe);
+std::size_t NumCoordenadas(const TCena& cena, int slot);
 std::size_t NumCoordenadas(const TCena& cena);
 
 // The object's coordinates appended to destino.
@@ -33,14 +36,6 @@ std::span<const double> RestauraCoordenadas(TObjeto& objeto, std::span<const dou
 // Puts back what CoordenadasDe gave; a count that does not match the display file
 // throws std::invalid_argument and changes nothing.
 void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas);
-// The same with each point passed through muda(x, y, z) as it is put back: a scene
-// given back and changed in one pass.
-template <class Mudanca>
-void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas, Mudanca muda);
-// The same for the slots primeiro to ultimo alone, their values from valor on and
-// not counted again: a run of a scene whose whole count has been checked.
-template <class Mudanca>
-void RestauraCoordenadas(TCena& cena, int primeiro, int ultimo, const double* valor, Mudanca muda);
 
 // Whether two lists hold the same numbers: −0 and +0 count as equal, and so do two
 // NaNs, so that a command whose arithmetic only flips the sign of a zero counts as
@@ -99,6 +94,14 @@ void ParaCadaPonto(Objeto& objeto, TClasse classe, Funcao&& ponto) {
     ClasseSemCoordenadas();
 }
 
+// Asks the memory for the object itself, its first lines (where its sizes are),
+// without waiting for them.
+inline void PedeCabecalho(const TObjeto& objeto) {
+    const char* inicio = reinterpret_cast<const char*>(&objeto);
+    __builtin_prefetch(inicio);
+    __builtin_prefetch(inicio + 64);
+}
+
 // Asks the memory for the object's coordinates when they lie in one block (a
 // wireframe's vertices, a surface's control points), without waiting for them.
 inline void PedePontos(const TObjeto& objeto, TClasse classe) {
@@ -123,27 +126,10 @@ template <class Cena, class Funcao>
 void ParaCadaPonto(Cena& cena, int primeiro, int ultimo, Funcao&& ponto) {
     constexpr int Adiante = 2;
     for (int slot = primeiro; slot <= ultimo; ++slot) {
-        if (slot + 2 * Adiante <= ultimo) __builtin_prefetch(&cena.DisplayFile(slot + 2 * Adiante));
+        if (slot + 2 * Adiante <= ultimo) PedeCabecalho(cena.DisplayFile(slot + 2 * Adiante));
         if (slot + Adiante <= ultimo) PedePontos(cena.DisplayFile(slot + Adiante), cena.Classe(slot + Adiante));
         ParaCadaPonto(cena.DisplayFile(slot), cena.Classe(slot), ponto);
     }
 }
 
 void VerificaNumCoordenadas(const TCena& cena, std::span<const double> coordenadas);
-
-template <class Mudanca>
-void RestauraCoordenadas(TCena& cena, std::span<const double> coordenadas, Mudanca muda) {
-    VerificaNumCoordenadas(cena, coordenadas);
-    RestauraCoordenadas(cena, 1, cena.NumObjetos(), coordenadas.data(), muda);
-}
-
-template <class Mudanca>
-void RestauraCoordenadas(TCena& cena, int primeiro, int ultimo, const double* valor, Mudanca muda) {
-    ParaCadaPonto(cena, primeiro, ultimo, [&](double& x, double& y, double& z) {
-        x = valor[0];
-        y = valor[1];
-        z = valor[2];
-        valor += 3;
-        muda(x, y, z);
-    });
-}

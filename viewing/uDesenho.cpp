@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <span>
 #include <string_view>
 #include <tuple>
 
 #include "viewing/uCaixaVisao.h"
+#include "viewing/uVerticesVistos.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ struct TDesenho {
     TPipeline Pipeline;
     TDesenhista& Desenhista;
     TDesenhistaPixels* Pixels;  // the same painter when it draws onto pixels
+    TVerticesDaCena* Adiantados = nullptr;  // the wireframes' vertices, when worked out ahead
 
     void Segmento(TXYZ a, TXYZ b) const {
         if (Pipeline.Segmento(a, b)) Desenhista.DesenhaReta(a.X, a.Y, b.X, b.Y);
@@ -179,91 +180,15 @@ std::optional<int> VerticeLigado(double ligacao, int numVertices) {
     return static_cast<int>(v);
 }
 
-// A wireframe's vertices as a redraw onto pixels sees them, each worked out once
-// for all its links: the pixel it lands on, and whether it is direct (inside,
-// TPipeline::Interior, and on a pixel).
-struct TVerticesVistos {
-    static constexpr int Max = TParesLigados::MaxVertices;
-    TPixel Pixels[Max];
-    std::uint8_t Diretos[Max];
-};
-
-#if defined(__SSE2__)
-// VeVertices with each vertex's x and y in one register: on each coordinate the
-// same operations as TPipeline::Interior and CaiEmPixel, in the same order.
-template <bool Perspectiva>
-bool VeVerticesAosPares(const TPipeline& pipeline, const TMapeamento& mapeamento, const double* p,
-                        std::ptrdiff_t passo, int n, TVerticesVistos& vistos) {
-    const TRetanguloWindow& w = pipeline.Limites();
-    const double d = pipeline.Distancia();
-    const __m128d minimo = _mm_set_pd(w.YMin, w.XMin), maximo = _mm_set_pd(w.YMax, w.XMax);
-    const __m128d menorPixel = _mm_set1_pd(-2147483648.5), alemDoPixel = _mm_set1_pd(2147483647.5);
-    const __m128d zero = _mm_setzero_pd();
-    int todos = 1;
-    for (int i = 0; i < n; ++i, p += passo) {
-        __m128d visto = _mm_loadu_pd(p);
-        const double z = p[2];
-        bool frente = z >= d;
-        if constexpr (Perspectiva) {
-            frente &= z <= std::numeric_limits<double>::max();
-            visto = _mm_div_pd(visto, _mm_set1_pd(z / d));
-        }
-        const __m128d pixel = mapeamento.Mapeia(visto);
-        const __m128d bom = _mm_and_pd(
-            _mm_and_pd(_mm_cmpeq_pd(_mm_sub_pd(visto, visto), zero),
-                       _mm_and_pd(_mm_cmpge_pd(visto, minimo), _mm_cmple_pd(visto, maximo))),
-            _mm_and_pd(_mm_cmpge_pd(pixel, menorPixel), _mm_cmplt_pd(pixel, alemDoPixel)));
-        // Rounded as ArredondaPixel rounds each coordinate.
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(&vistos.Pixels[i]), _mm_cvtpd_epi32(pixel));
-        const int direto = frente & (_mm_movemask_pd(bom) == 3);
-        vistos.Diretos[i] = static_cast<std::uint8_t>(direto);
-        todos &= direto;
-    }
-    return todos != 0;
-}
-#endif
-
-// Every vertex in one straight pass, with no branch on the vertices; true when every
-// one is direct.
-bool VeVertices(const TDesenho& desenho, const TMatriz& vertices, TVerticesVistos& vistos) {
-    const int n = vertices.Linhas();
-    if (n == 0) return true;
-    const double* p = vertices.Linha(1);
-    const std::ptrdiff_t passo = vertices.Colunas();
-#if defined(__SSE2__)
-    const TMapeamento& mapeamento = desenho.Pixels->Mapeamento();
-    return desenho.Pipeline.Perspectiva() ? VeVerticesAosPares<true>(desenho.Pipeline, mapeamento, p, passo, n, vistos)
-                                          : VeVerticesAosPares<false>(desenho.Pipeline, mapeamento, p, passo, n, vistos);
-#else
-    unsigned todos = 1;
-    for (int i = 0; i < n; ++i, p += passo) {
-        TXYZ visto;
-        const bool interior = desenho.Pipeline.Interior({p[0], p[1], p[2]}, visto);
-        const bool comPixel = desenho.Pixels->CaiEmPixel(visto.X, visto.Y, vistos.Pixels[i]);
-        const unsigned direto = interior & comPixel;
-        vistos.Diretos[i] = static_cast<std::uint8_t>(direto);
-        todos &= direto;
-    }
-    return todos != 0;
-#endif
-}
-
 // What the pipeline and the painter would do to every link, with each vertex worked
 // out once: a link between two direct vertices goes straight to the painter (the
 // pipeline would hand it on unchanged), any other through the whole pipeline. The
 // links between pixels are handed over together at the end: in the object's one
 // pen, their order changes nothing.
-void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<const TParLigado> pares) {
-    // A wireframe wholly inside is never invisible: the box can come first where it
-    // is kept, and is needed only for the others where it is not.
-    const bool caixaGuardada = !desenho.Pipeline.Perspectiva();
-    const auto invisivel = [&] {
-        return LinhasInvisiveis(desenho.Pipeline, objeto, objeto.MatrizVertices, objeto.QuantidadeVertices());
-    };
-    if (caixaGuardada && invisivel()) return;
-    TVerticesVistos vistos;
-    const bool todosDiretos = VeVertices(desenho, objeto.MatrizVertices, vistos);
-    TParDePixels diretos[TVerticesVistos::Max * TObjeto3d::MaxLigacoes];
+void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<const TParLigado> pares,
+                    const TVerticesVistos& vistos) {
+    if (vistos.Visao == TVisaoDosVertices::Invisivel) return;
+    TParDePixels diretos[MaxVerticesVistos * TObjeto3d::MaxLigacoes];
     std::size_t numDiretos = 0;
     // Each end copied as one value: built as a pair, the pixels were taken apart and
     // put together again a coordinate at a time.
@@ -271,10 +196,9 @@ void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<
         diretos[k].A = vistos.Pixels[par.A];
         diretos[k].B = vistos.Pixels[par.B];
     };
-    if (todosDiretos) {
+    if (vistos.Visao == TVisaoDosVertices::Diretos) {
         for (const TParLigado& par : pares) copia(numDiretos++, par);
     } else {
-        if (!caixaGuardada && invisivel()) return;
         for (const TParLigado& par : pares) {
             copia(numDiretos, par);
             const bool direto = vistos.Diretos[par.A] & vistos.Diretos[par.B];
@@ -285,14 +209,28 @@ void LigacoesVistas(const TDesenho& desenho, const TObjeto3d& objeto, std::span<
     if (numDiretos > 0) desenho.Pixels->DesenhaSegmentos(std::span(diretos, numDiretos));
 }
 
-void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto) {
+// Entry entrada of the visible list (0 for none): its vertices may have been
+// worked out ahead.
+void WireFrame(const TDesenho& desenho, const TObjeto3d& objeto, int entrada = 0) {
     // A traced object records every link; a painter onto pixels can be handed the
     // links between pixels.
-    if (desenho.Pixels && !desenho.Pipeline.Rastreando() && objeto.MatrizVertices.Colunas() >= 3)
-        if (const std::optional<std::span<const TParLigado>> pares = objeto.ParesLigados()) {
-            LigacoesVistas(desenho, objeto, *pares);
+    if (desenho.Pixels && !desenho.Pipeline.Rastreando() && objeto.MatrizVertices.Colunas() >= 3) {
+        std::optional<TLigacoesVistas> adiantadas;
+        if (desenho.Adiantados && entrada > 0) adiantadas = desenho.Adiantados->De(entrada);
+        if (adiantadas && adiantadas->Visao == TVisaoDosVertices::Invisivel) return;
+        if (adiantadas && adiantadas->Visao == TVisaoDosVertices::Diretos) {
+            if (!adiantadas->Pixels.empty()) desenho.Pixels->DesenhaSegmentos(adiantadas->Pixels);
             return;
         }
+        if (const std::optional<std::span<const TParLigado>> pares = objeto.ParesLigados()) {
+            TPixel pixels[MaxVerticesVistos];
+            std::uint8_t diretosDoVertice[MaxVerticesVistos];
+            const TVisaoDosVertices visao =
+                VeVertices(desenho.Pipeline, desenho.Pixels->Mapeamento(), objeto, pixels, diretosDoVertice);
+            LigacoesVistas(desenho, objeto, *pares, {pixels, diretosDoVertice, visao});
+            return;
+        }
+    }
     const int n = objeto.QuantidadeVertices();
     const int colunas = std::min(objeto.MatrizLigacoes.Colunas(), TObjeto3d::MaxLigacoes);
     if (LinhasInvisiveis(desenho.Pipeline, objeto, objeto.MatrizVertices, n)) return;
@@ -349,7 +287,7 @@ void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, const TDesenho* 
         }
         case TClasse::Bezier: Bezier(desenhoDoObjeto, static_cast<const TBezier&>(o)); break;
         case TClasse::Spline: Spline(desenhoDoObjeto, static_cast<const TSpline&>(o)); break;
-        case TClasse::WireFrame: WireFrame(desenhoDoObjeto, static_cast<const TObjeto3d&>(o)); break;
+        case TClasse::WireFrame: WireFrame(desenhoDoObjeto, static_cast<const TObjeto3d&>(o), i); break;
         case TClasse::Superficie: Superficie(desenhoDoObjeto, static_cast<const TSuperficie&>(o)); break;
         // A polygon's entry is its fill (its edges are lines of their own).
         case TClasse::Poligono:
@@ -375,7 +313,8 @@ void Antecipa(const void* inicio, std::size_t bytes) {
 // wherever the heap put it: the next one's object and vertices are asked for while
 // this one is drawn, so that its pass does not wait on memory. So are a curve's
 // control points, a block of their own as well, which its box reads first.
-void AntecipaEntrada(const TCena& cena, int i) {
+// Vertices worked out ahead (TVerticesDaCena) are not read by the drawing.
+void AntecipaEntrada(const TCena& cena, int i, bool comVertices) {
     if (i + 1 <= cena.NumVisiveis()) Antecipa(&cena.Visiveis(i + 1), sizeof(TObjeto3d));
     const TClasse classe = cena.ClasseVisivel(i);
     if (classe == TClasse::Bezier || classe == TClasse::Spline) {
@@ -383,7 +322,7 @@ void AntecipaEntrada(const TCena& cena, int i) {
         if (curva.NumPontos() > 0)
             Antecipa(&curva.ObterPonto(1), sizeof(TPonto) * static_cast<std::size_t>(curva.NumPontos()));
     }
-    if (classe != TClasse::WireFrame) return;
+    if (!comVertices || classe != TClasse::WireFrame) return;
     const auto& objeto = static_cast<const TObjeto3d&>(cena.Visiveis(i));
     const TMatriz& vertices = objeto.MatrizVertices;
     if (vertices.Linhas() > 0)
@@ -394,10 +333,15 @@ void AntecipaEntrada(const TCena& cena, int i) {
 }  // namespace
 
 void DesenhaVisiveis(const TCena& cena, TDesenhista& desenhista) {
-    const TDesenho desenho{cena.Pipeline(), desenhista};
+    TDesenho desenho{cena.Pipeline(), desenhista};
     const TDesenho rastreando{cena.PipelineDoRastro(), desenhista};
+    std::optional<TVerticesDaCena> adiantados;
+    if (desenho.Pixels) {
+        adiantados.emplace(cena, desenho.Pipeline, desenho.Pixels->Mapeamento(), cena.Rastreado());
+        desenho.Adiantados = &*adiantados;
+    }
     for (int i = 1; i <= cena.NumVisiveis(); ++i) {
-        if (i < cena.NumVisiveis()) AntecipaEntrada(cena, i + 1);
+        if (i < cena.NumVisiveis()) AntecipaEntrada(cena, i + 1, !desenho.Adiantados);
         DesenhaEntrada(cena, desenho, &rastreando, i);
     }
 }

@@ -75,7 +75,10 @@ public:
 
     // Calls faz(mapa) with the map as a value of a type of its kind alone, whose
     // Direto and Inverso do the same sums: a loop over many points inside faz is
-    // compiled for that kind and does not ask it at every point.
+    // compiled for that kind and does not ask it at every point. Where SSE2 is, a
+    // kind that changes values also has them for the values it changes of a point
+    // of three (X, Y, Z in a row): the pair at offsets A and B in one register
+    // (DiretoPar, InversoPar) and, when ComZ, Z in the low half of another.
     template <class Faz>
     void Com(Faz&& faz) const {
         switch (tipo_) {
@@ -107,12 +110,28 @@ private:
             y -= d.Y;
             z -= d.Z;
         }
+#if defined(__SSE2__)
+        // X and Y as a pair, Z on its own in the low half of a register: the same sums.
+        static constexpr int A = 0, B = 1;
+        static constexpr bool ComZ = true;
+        __m128d DiretoPar(__m128d xy) const { return _mm_add_pd(xy, _mm_set_pd(d.Y, d.X)); }
+        __m128d InversoPar(__m128d xy) const { return _mm_sub_pd(xy, _mm_set_pd(d.Y, d.X)); }
+        __m128d DiretoZ(__m128d z) const { return _mm_add_sd(z, _mm_set_sd(d.Z)); }
+        __m128d InversoZ(__m128d z) const { return _mm_sub_sd(z, _mm_set_sd(d.Z)); }
+#endif
     };
     template <TEixo E>
     struct TGiro {
         TRotacao ida, volta;
         void Direto(double& x, double& y, double& z) const { ida.AplicaNoEixo<E>(x, y, z); }
         void Inverso(double& x, double& y, double& z) const { volta.AplicaNoEixo<E>(x, y, z); }
+#if defined(__SSE2__)
+        // The two coordinates the turn changes, as TRotacao::AplicaNoPar takes them.
+        static constexpr int A = E == TEixo::X ? 1 : 0, B = E == TEixo::Z ? 1 : 2;
+        static constexpr bool ComZ = false;
+        __m128d DiretoPar(__m128d par) const { return ida.AplicaNoPar<E>(par); }
+        __m128d InversoPar(__m128d par) const { return volta.AplicaNoPar<E>(par); }
+#endif
     };
 
     enum class TTipo { Nenhum, Translacao, Rotacao };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <functional>
+#include <random>
 
 #include "history/uPassoNavegacao.h"
 #include "history/uVistaCena.h"
 #include "model/uObjeto3d.h"
+#include "model/uPoligono.h"
 #include "tests/apoio/uMalhaEmPedacos.h"
 #include "tests/apoio/uValoresDificeis.h"
 #include "viewing/uCoordenadas.h"
@@ -113,6 +116,69 @@ TEST(PassoNavegacaoEmPedacos, GivesTheCommandsBitsAndBackEveryBitBefore) {
         ASSERT_EQ(Bits(CoordenadasDe(cena)), antes);
         passo->Refazer();
         ASSERT_EQ(Bits(CoordenadasDe(cena)), depois);
+    }
+}
+
+// Doubles of any bits, NaNs of every payload and sign among them (so that two
+// meet in one sum), in wireframes whose points are worked a block at a time (the
+// last block short) and in a polygon's points, worked one by one: the step gives
+// the values of the objects' own command (which of two NaNs a sum keeps is the
+// compiler's to choose), undone every bit before and redone every bit it gave.
+TEST(PassoNavegacaoBitsQuaisquer, GivesTheCommandsBitsAndBackEveryBitBefore) {
+    struct TCaso {
+        TNavegacao Navegacao;
+        std::function<void(TCena&)> Comando;
+    };
+    const TCaso casos[] = {
+        {TNavegacao::Movimento(TMovimento::Direita), [](TCena& c) { Mover(c, TMovimento::Direita); }},
+        {TNavegacao::Movimento(TMovimento::Aproximar), [](TCena& c) { Mover(c, TMovimento::Aproximar); }},
+        {TNavegacao::Arraste(0.3, -7.25), [](TCena& c) { Arrastar(c, 0.3, -7.25); }},
+        {TNavegacao::RotacaoDaWindow(TEixo::X, 30), [](TCena& c) { RotacionarWindow(c, TEixo::X, 30); }},
+        {TNavegacao::RotacaoDaWindow(TEixo::Y, -45), [](TCena& c) { RotacionarWindow(c, TEixo::Y, -45); }},
+        {TNavegacao::RotacaoDaWindow(TEixo::Y, 181), [](TCena& c) { RotacionarWindow(c, TEixo::Y, 181); }},
+        {TNavegacao::RotacaoDaWindow(TEixo::Z, 45), [](TCena& c) { RotacionarWindow(c, TEixo::Z, 45); }},
+        {TNavegacao::RotacaoDaWindow(TEixo::Z, -90), [](TCena& c) { RotacionarWindow(c, TEixo::Z, -90); }},
+    };
+    auto monta = [](TCena& cena) {
+        std::mt19937_64 sorteio(8270);
+        std::uniform_real_distribution<double> moderado(-1000, 1000);
+        for (int k = 0; k < 3; ++k) {
+            auto objeto = std::make_unique<TObjeto3d>("w", TObjeto3d::MaxVertices - k);
+            for (int i = 1; i <= objeto->QuantidadeVertices(); ++i)
+                for (int j = 1; j <= 3; ++j) {
+                    const std::uint64_t bits = sorteio();
+                    double v = std::bit_cast<double>(bits);
+                    if (bits % 4 == 0) v = std::bit_cast<double>(bits | 0x7FF0000000000001);  // a NaN
+                    if (bits % 4 >= 2) v = moderado(sorteio);
+                    objeto->MatrizVertices.DefinirElemento(i, j, v);
+                }
+            cena.Adicionar(std::move(objeto));
+        }
+        auto poligono = std::make_unique<TPoligono>("pol");
+        for (int i = 1; i <= cena.NumObjetos(); ++i) {
+            const TMatriz& vertices = static_cast<const TObjeto3d&>(cena.DisplayFile(i)).MatrizVertices;
+            for (int k = 1; k <= 20; ++k)
+                poligono->AdicionarPonto(vertices.ObterElemento(k, 1), vertices.ObterElemento(k, 2),
+                                         vertices.ObterElemento(k, 3));
+        }
+        cena.Adicionar(std::move(poligono));
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(&caso - casos);
+        TCena cena(TWindow(-233, 233, -262, 262)), referencia(TWindow(-233, 233, -262, 262));
+        monta(cena);
+        monta(referencia);
+        const auto antes = Bits(CoordenadasDe(cena));
+        caso.Comando(referencia);
+        TVistaMuda vista;
+        const auto passo = TPassoNavegacao::Executa("passo", cena, vista, caso.Navegacao);
+        ASSERT_TRUE(passo);
+        const std::vector<double> feito = CoordenadasDe(cena);
+        EXPECT_TRUE(MesmosValores(feito, CoordenadasDe(referencia)));
+        passo->Desfazer();
+        EXPECT_EQ(Bits(CoordenadasDe(cena)), antes);
+        passo->Refazer();
+        EXPECT_EQ(Bits(CoordenadasDe(cena)), Bits(feito));
     }
 }
 

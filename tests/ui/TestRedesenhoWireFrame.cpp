@@ -6,6 +6,8 @@
 
 #include "document/uCenaInicial.h"
 #include "model/uObjeto3d.h"
+#include "raster/uCanvas.h"
+#include "raster/uDesenhistaCanvas.h"
 #include "raster/uRedesenho.h"
 #include "tests/ui/uSorteio.h"
 #include "viewing/uCena.h"
@@ -36,6 +38,20 @@ std::unique_ptr<TObjeto3d> WireFrameSorteado(TSorteio& sorteio, int n) {
         double* ligacoes = w->MatrizLigacoes.Linha(i);
         for (int j = 0; j < TObjeto3d::MaxLigacoes; ++j)
             ligacoes[j] = sorteio.Chance(10) ? sorteio.Real(-2, n + 2) : sorteio.Inteiro(sorteio.Chance(10) ? -1 : 0, n + 1);
+    }
+    return w;
+}
+
+// A wireframe wholly inside the window and in front, its links all naming vertices.
+std::unique_ptr<TObjeto3d> WireFrameDentro(TSorteio& sorteio, int n) {
+    auto w = std::make_unique<TObjeto3d>("w", n);
+    for (int i = 1; i <= n; ++i) {
+        double* v = w->MatrizVertices.Linha(i);
+        v[0] = sorteio.Real(-230, 230);
+        v[1] = sorteio.Real(-260, 260);
+        v[2] = sorteio.Real(60, 400);
+        double* ligacoes = w->MatrizLigacoes.Linha(i);
+        for (int j = 0; j < sorteio.Inteiro(0, TObjeto3d::MaxLigacoes); ++j) ligacoes[j] = sorteio.Inteiro(1, n);
     }
     return w;
 }
@@ -75,6 +91,35 @@ TEST_P(RedesenhoWireFrame, OsVerticesVistosUmaVezDaoOQueOPipelineDa) {
         ASSERT_EQ(direto, peloPipeline) << "vez " << vez;
         ASSERT_NE(direto, nada) << "vez " << vez;
     }
+}
+
+// A scene large enough for the vertex passes to be worked out ahead on helper
+// threads, its wireframes each in a colour of its own and overlapping, so that a
+// pass put in the wrong wireframe's place, or links drawn out of the scene's order,
+// show: every redraw gives the picture of the entries drawn one at a time, the
+// traced one and one too large for the kept pairs among them.
+TEST_P(RedesenhoWireFrame, MuitosDeUmaVezComoUmAUm) {
+    TSorteio sorteio(5);
+    TCena cena(TWindow(-233, 233, -262, 262));
+    cena.Perspectiva = GetParam().perspectiva;
+    cena.Distancia = GetParam().perspectiva ? 50 : 0;
+    cena.AlgoritmoRecorte = GetParam().algoritmo;
+    const TObjeto3d* rastreado = nullptr;
+    for (int k = 0; k < 800; ++k) {
+        const int n = k == 400 ? 300 : sorteio.Inteiro(20, TObjeto3d::MaxVertices);
+        auto w = sorteio.Chance(60) ? WireFrameDentro(sorteio, n) : WireFrameSorteado(sorteio, n);
+        w->Aparencia.Traco = static_cast<std::uint32_t>(k * 0x2F1B7) & 0xFFFFFFu;
+        if (k == 200) rastreado = w.get();
+        cena.Adicionar(std::move(w));
+    }
+    cena.Rastreia(rastreado);
+    TCena vazia(TWindow(-233, 233, -262, 262));
+    QImage umAUm = Desenho(vazia);
+    cena.MontaVisiveis();
+    TCanvas canvas(umAUm);
+    TDesenhistaCanvas desenhista(canvas, ViewportInicial(), cena.Window());
+    for (int i = 1; i <= cena.NumVisiveis(); ++i) DesenhaVisivel(cena, i, desenhista);
+    for (int vez = 0; vez < 5; ++vez) ASSERT_EQ(Desenho(cena), umAUm) << "vez " << vez;
 }
 
 INSTANTIATE_TEST_SUITE_P(Vistas, RedesenhoWireFrame,
