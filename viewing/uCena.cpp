@@ -20,6 +20,10 @@ void VerificaSlot(int slot, int quantidade, const char* lista) {
 
 TXYZ Coordenadas(const TPonto& p) { return {p.X, p.Y, p.Z}; }
 
+// How many slots ahead the rebuild asks for the objects it reads: a few objects'
+// work, time enough for the memory to answer.
+constexpr int AntecipacaoDaMontagem = 4;
+
 std::unique_ptr<TObjeto> NaoNulo(std::unique_ptr<TObjeto> objeto, const char* operacao) {
     if (!objeto) throw std::invalid_argument(std::string(operacao) + ": objeto nulo");
     return objeto;
@@ -138,6 +142,7 @@ void TCena::MontaVisiveis() {
     int slot = 0;
     for (const TEntrada& entrada : displayFile_) {
         ++slot;
+        AntecipaSlot(slot + 8);
         const TObjeto& objeto = *entrada.Objeto;
         const TPipeline& pipeline = &objeto == rastreado_ ? rastreando : todos;
         switch (entrada.Classe) {
@@ -159,6 +164,23 @@ void TCena::MontaVisiveis() {
                 break;
             case TClasse::Outra: break;
         }
+    }
+}
+
+void TCena::AntecipaSlot(int slot) const {
+    if (slot > NumObjetos()) return;
+    const TEntrada& entrada = displayFile_[static_cast<std::size_t>(slot - 1)];
+    const auto* objeto = reinterpret_cast<const char*>(entrada.Objeto.get());
+    constexpr std::size_t Linha = 64;
+    switch (entrada.Classe) {
+        // A line's name and both ends; a point's or a polygon's colours, and beside
+        // them its coordinates or where its points are.
+        case TClasse::Reta:
+            for (std::size_t k = 0; k < sizeof(TReta); k += Linha) __builtin_prefetch(objeto + k);
+            break;
+        case TClasse::Ponto:
+        case TClasse::Poligono: __builtin_prefetch(&entrada.Objeto->Aparencia); break;
+        default: break;  // referred to, not read
     }
 }
 

@@ -124,6 +124,9 @@ private:
     }
     [[noreturn]] void VisivelForaDaLista(int i) const;
 
+    // Asks the memory for what the rebuild will read of the slot's object: a large
+    // scene is thousands of objects wherever the heap put them.
+    void AntecipaSlot(int slot) const;
     void AdicionaPonto(const TPipeline& pipeline, int slot, const TPonto& ponto);
     void AdicionaReta(const TPipeline& pipeline, int slot, const TObjeto& origem, const std::string& nome, TXYZ a,
                       TXYZ b);
