@@ -65,6 +65,18 @@ struct TCaso {
     std::function<TMudanca(TObjeto&)> Prepara;
 };
 
+// Every control point of a curve held by the reference ObterPonto gives, and moved
+// through it later.
+template <class TCurva>
+TMudanca PontosGuardados(TObjeto& o) {
+    auto& curva = Como<TCurva>(o);
+    std::vector<TPonto*> pontos;
+    for (int i = 1; i <= curva.NumPontos(); ++i) pontos.push_back(&curva.ObterPonto(i));
+    return TMudanca([pontos] {
+        for (TPonto* p : pontos) p->X -= 900;
+    });
+}
+
 // Every X of a point matrix moved by dx, through the way given.
 void MoveLinhas(TMatriz& m, double dx) {
     for (int i = 1; i <= m.Linhas(); ++i) m.DefinirElemento(i, 1, m.ObterElemento(i, 1) + dx);
@@ -169,30 +181,14 @@ std::vector<TCaso> Casos() {
                  }
              });
          }},
-        {"ponto guardado de uma Bezier", [] { return ComPontos<TBezier>(ADireita, 4); },
-         [](TObjeto& o) {
-             auto& b = Como<TBezier>(o);
-             std::vector<TPonto*> pontos;
-             for (int i = 1; i <= b.NumPontos(); ++i) pontos.push_back(&b.ObterPonto(i));
-             return TMudanca([pontos] {
-                 for (TPonto* p : pontos) p->X -= 900;
-             });
-         }},
+        {"ponto guardado de uma Bezier", [] { return ComPontos<TBezier>(ADireita, 4); }, PontosGuardados<TBezier>},
         {"ponto guardado de um poligono", [] { return ComPontos<TPoligono>(ADireita, 5); },
          [](TObjeto& o) {
              TPonto& p = Como<TPoligono>(o).ObterPonto(1);
              // One vertex brought in: the edges to it cross the window.
              return TMudanca([&p] { p.X = 0; });
          }},
-        {"ponto guardado de uma spline", [] { return ComPontos<TSpline>(ADireita, 6); },
-         [](TObjeto& o) {
-             auto& s = Como<TSpline>(o);
-             std::vector<TPonto*> pontos;
-             for (int i = 1; i <= s.NumPontos(); ++i) pontos.push_back(&s.ObterPonto(i));
-             return TMudanca([pontos] {
-                 for (TPonto* p : pontos) p->X -= 900;
-             });
-         }},
+        {"ponto guardado de uma spline", [] { return ComPontos<TSpline>(ADireita, 6); }, PontosGuardados<TSpline>},
         {"Bezier completada", [] { return ComPontos<TBezier>(Perto, 3); },
          [](TObjeto& o) { return TMudanca([&o] { Como<TBezier>(o).AdicionarPonto(40, 60, 30); }); }},
         {"campo de um ponto", [] { return std::make_unique<TPonto>("p", 900, 10, 60); },
