@@ -161,8 +161,7 @@ simdjson::ondemand::document Documento(simdjson::ondemand::parser& leitor, const
                                  static_cast<std::size_t>(texto.capacity())));
 }
 
-TConteudoCena ConteudoDoTexto(simdjson::ondemand::parser& leitor, const QByteArray& texto, TLeituraDosObjetos leitura) {
-    simdjson::ondemand::document documento = Documento(leitor, texto);
+TConteudoCena ConteudoDe(simdjson::ondemand::document& documento, TLeituraDosObjetos leitura) {
     return LeDocumento(documento, [leitura](TValorJson& raiz) { return ConteudoDoDocumento(raiz, leitura); });
 }
 
@@ -179,13 +178,14 @@ TConteudoCena LeCena(const QString& caminho, std::size_t memoriaLivre) {
         // A text refused when read apart is read again in order, which tells its first
         // fault and where it lies.
         try {
-            return ConteudoDoTexto(leitor, texto, TLeituraDosObjetos::EmParalelo);
+            simdjson::ondemand::document documento = Documento(leitor, texto);
+            return ConteudoDe(documento, TLeituraDosObjetos::EmParalelo);
         } catch (const TFalhaSintaxe&) {
         } catch (const TFalhaConteudo&) {
         }
         simdjson::ondemand::document documento = Documento(leitor, texto);
         try {
-            return LeDocumento(documento, [](TValorJson& raiz) { return ConteudoDoDocumento(raiz, TLeituraDosObjetos::EmOrdem); });
+            return ConteudoDe(documento, TLeituraDosObjetos::EmOrdem);
         } catch (const TFalhaSintaxe&) {
             if (documento.current_location().get(posicao)) posicao = nullptr;
             throw;

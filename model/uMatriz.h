@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/uAntecipa.h"
+
 // Dense matrix of doubles, 1-based, rows first; element (i, j) is stored at
 // (i - 1) * Colunas + (j - 1). A negative size counts as 0.
 class TMatriz {
@@ -82,3 +84,9 @@ private:
     std::vector<double> elementos_;
     TMarca marca_;
 };
+
+// Asks the memory for the matrix's elements, without waiting for them.
+inline void AntecipaElementos(const TMatriz& matriz) {
+    Antecipa(matriz.Elementos(), sizeof(double) * static_cast<std::size_t>(matriz.Linhas()) *
+                                     static_cast<std::size_t>(matriz.Colunas()));
+}

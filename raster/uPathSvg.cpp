@@ -61,15 +61,20 @@ char* EscrevePasso(char* p, char comando, TPixel de, TPixel para) {
     return EscreveSeguinte(p, 0LL + para.Y - de.Y);
 }
 
+// A path's start, absolute, at the point (x, y) given in halves of a pixel.
+char* EscreveInicio(char* p, long long x, long long y) {
+    *p++ = 'M';
+    p = EscreveMeios(p, x);
+    if (y >= 0) *p++ = ' ';
+    return EscreveMeios(p, y);
+}
+
 // One path of segments at p, its end returned. Each segment is a subpath of its
 // own, as its caps need: a move to its start, then a line to its end. After a
 // relative move, the line's step follows without a letter.
 char* EscrevePath(char* p, std::span<const TParDePixels> segmentos) {
     const TParDePixels& primeiro = segmentos.front();
-    *p++ = 'M';
-    p = EscreveMeios(p, 2LL * primeiro.A.X + 1);
-    if (primeiro.A.Y >= 0) *p++ = ' ';
-    p = EscreveMeios(p, 2LL * primeiro.A.Y + 1);
+    p = EscreveInicio(p, 2LL * primeiro.A.X + 1, 2LL * primeiro.A.Y + 1);
     p = EscrevePasso(p, 'l', primeiro.A, primeiro.B);
     TPixel atual = primeiro.B;
     for (const TParDePixels& s : segmentos.subspan(1)) {
@@ -85,10 +90,7 @@ char* EscrevePath(char* p, std::span<const TParDePixels> segmentos) {
 // began, so the next one's step is from its corner.
 char* EscrevePathDePixels(char* p, std::span<const TPixel> pixels) {
     TPixel atual = pixels.front();
-    *p++ = 'M';
-    p = EscreveMeios(p, 2LL * atual.X);
-    if (atual.Y >= 0) *p++ = ' ';
-    p = EscreveMeios(p, 2LL * atual.Y);
+    p = EscreveInicio(p, 2LL * atual.X, 2LL * atual.Y);
     for (std::size_t i = 0; i < pixels.size();) {
         const TPixel inicio = pixels[i];
         std::size_t fim = i + 1;

@@ -170,14 +170,10 @@ void TCena::MontaVisiveis() {
 void TCena::AntecipaSlot(int slot) const {
     if (slot > NumObjetos()) return;
     const TEntrada& entrada = displayFile_[static_cast<std::size_t>(slot - 1)];
-    const auto* objeto = reinterpret_cast<const char*>(entrada.Objeto.get());
-    constexpr std::size_t Linha = 64;
     switch (entrada.Classe) {
         // A line's name and both ends; a point's or a polygon's colours, and beside
         // them its coordinates or where its points are.
-        case TClasse::Reta:
-            for (std::size_t k = 0; k < sizeof(TReta); k += Linha) __builtin_prefetch(objeto + k);
-            break;
+        case TClasse::Reta: Antecipa(entrada.Objeto.get(), sizeof(TReta)); break;
         case TClasse::Ponto:
         case TClasse::Poligono: __builtin_prefetch(&entrada.Objeto->Aparencia); break;
         default: break;  // referred to, not read

@@ -108,10 +108,7 @@ inline void PedePontos(const TObjeto& objeto, TClasse classe) {
     const TMatriz* matriz = classe == TClasse::WireFrame    ? &static_cast<const TObjeto3d&>(objeto).MatrizVertices
                             : classe == TClasse::Superficie ? &static_cast<const TSuperficie&>(objeto).MatrizPontos
                                                             : nullptr;
-    if (!matriz) return;
-    const char* inicio = reinterpret_cast<const char*>(matriz->Elementos());
-    const char* fim = inicio + sizeof(double) * std::size_t(matriz->Linhas()) * std::size_t(matriz->Colunas());
-    for (const char* p = inicio; p < fim; p += 64) __builtin_prefetch(p);
+    if (matriz) AntecipaElementos(*matriz);
 }
 
 // The same for every object of the display file, in slot order. A large scene is

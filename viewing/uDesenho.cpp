@@ -302,13 +302,6 @@ void DesenhaEntrada(const TCena& cena, const TDesenho& desenho, const TDesenho* 
 
 namespace {
 
-// Asks for a memory range to be brought into the cache ahead of its use.
-void Antecipa(const void* inicio, std::size_t bytes) {
-    constexpr std::size_t Linha = 64;
-    const auto* p = static_cast<const char*>(inicio);
-    for (std::size_t k = 0; k < bytes; k += Linha) __builtin_prefetch(p + k);
-}
-
 // A large model is thousands of wireframes, each a few kilobytes of its own
 // wherever the heap put it: the next one's object and vertices are asked for while
 // this one is drawn, so that its pass does not wait on memory. So are a curve's
@@ -322,12 +315,8 @@ void AntecipaEntrada(const TCena& cena, int i, bool comVertices) {
         if (curva.NumPontos() > 0)
             Antecipa(&curva.ObterPonto(1), sizeof(TPonto) * static_cast<std::size_t>(curva.NumPontos()));
     }
-    if (!comVertices || classe != TClasse::WireFrame) return;
-    const auto& objeto = static_cast<const TObjeto3d&>(cena.Visiveis(i));
-    const TMatriz& vertices = objeto.MatrizVertices;
-    if (vertices.Linhas() > 0)
-        Antecipa(vertices.Linha(1), sizeof(double) * static_cast<std::size_t>(vertices.Linhas()) *
-                                        static_cast<std::size_t>(vertices.Colunas()));
+    if (comVertices && classe == TClasse::WireFrame)
+        AntecipaElementos(static_cast<const TObjeto3d&>(cena.Visiveis(i)).MatrizVertices);
 }
 
 }  // namespace

@@ -73,18 +73,6 @@ bool TodosDiretos(const TPipeline& pipeline, const TMapeamento& mapeamento, cons
 #endif
 }
 
-// Asks for a memory range to be brought into the cache ahead of its use.
-void Antecipa(const void* inicio, std::size_t bytes) {
-    constexpr std::size_t Linha = 64;
-    const auto* p = static_cast<const char*>(inicio);
-    for (std::size_t k = 0; k < bytes; k += Linha) __builtin_prefetch(p + k);
-}
-
-void AntecipaVertices(const TMatriz& vertices) {
-    const std::size_t elementos = static_cast<std::size_t>(vertices.Linhas()) * static_cast<std::size_t>(vertices.Colunas());
-    Antecipa(vertices.Elementos(), sizeof(double) * elementos);
-}
-
 // A block's wireframes are as many as hold about this many links: enough that
 // handing one out costs nothing beside its pass, few enough that the redraw, which
 // works out the first itself, starts drawing at once.
@@ -204,7 +192,7 @@ void TVerticesDaCena::FazBloco(std::size_t bloco) {
         TTrabalho& t = a.Trabalhos[k];
         // A large model is thousands of wireframes, each a few kilobytes wherever
         // the heap put it: the next one's vertices are asked for during this pass.
-        if (k + 1 < numTrabalhos_) AntecipaVertices(a.Trabalhos[k + 1].Objeto->MatrizVertices);
+        if (k + 1 < numTrabalhos_) AntecipaElementos(a.Trabalhos[k + 1].Objeto->MatrizVertices);
         TPixel pixels[MaxVerticesVistos];
         std::uint8_t diretos[MaxVerticesVistos];
         t.Visao = VeVertices(pipeline_, mapeamento_, *t.Objeto, pixels, diretos);
